@@ -34,6 +34,7 @@ def _expanded(element):
     name = element.attrib.pop("data-shape")
     if name not in _SHAPES:
         raise ValueError(f'unknown shape "{name}"; known are {", ".join(sorted(_SHAPES))}')
+    element.tail = None
     outer = {key: element.attrib.pop(key) for key in _GROUP_ATTRIBUTES if key in element.attrib}
     options = {
         key.removeprefix("data-").replace("-", "_"): _number_or_text(element.attrib.pop(key))
