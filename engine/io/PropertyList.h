@@ -1,0 +1,16 @@
+// XML property lists, held as JSON values: dict, array, string, integer, real, true and false.
+// Dates and data are read as strings.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/io/Json.h"
+
+namespace engine {
+
+// Null, after one log line with the name, when the file is missing or malformed.
+[[nodiscard]] Json readPropertyList(std::string_view name);
+bool writePropertyList(const std::filesystem::path& path, const Json& value);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The writable folder that holds the saves, which one running game has to itself,
+// and the writing of files so that they are always wholly old or wholly new.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Creates and locks the folder, and loads the key-value store from it. False, after a log line, only when another
+// running game holds it: a folder that cannot be written is no reason not to play.
+[[nodiscard]] bool openSaveFolder(const std::filesystem::path& folder);
+// Flushes and empties the store, and lets go of the lock.
+void closeSaveFolder();
+// Ends with a slash; empty while no folder is open.
+const std::string& writablePath();
+
+// Writes a temporary file, syncs it and renames it. A failure leaves the old file as it was, and is logged
+// once for each folder, since a full or read-only disk fails every later write as well.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Renames a damaged save to a free name beside it, so that nothing overwrites it.
+void setAside(const std::filesystem::path& path);
+
+}  // namespace engine

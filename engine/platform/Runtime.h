@@ -1,0 +1,40 @@
+// The life of the game on the desktop: launch, frames, background and foreground, shut-down.
+// `run` does it all from the window's events and the real clock; a scripted run calls the same steps itself.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/platform/LaunchOptions.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Runtime {
+public:
+    static Runtime& instance() { return immortal<Runtime>(); }
+
+    // Launches, runs frames until the window is closed or the game ends, and shuts down. Answers the exit status.
+    int run(const LaunchOptions& options);
+
+    // Opens the saves, the window and the sound, then launches the current `Application`, if there is one.
+    // False, after a log line that says why, when the game cannot start.
+    [[nodiscard]] bool launch(const LaunchOptions& options);
+    // One frame, which draws but is not yet presented. Does nothing while the director is not animating.
+    void runFrame(float dt);
+    // Each does nothing when the game is there already.
+    void enterBackground();
+    void enterForeground();
+    void pressBack();
+    void shutDown();
+
+    // Hands the game what has happened to the window since the last call.
+    void pollEvents();
+
+private:
+    void loop();
+    void handle(const SDL_Event& event);
+
+    bool m_inBackground = false;
+};
+
+}  // namespace engine
