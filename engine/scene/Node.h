@@ -38,7 +38,10 @@ public:
     // Placement
 
     Vec2 position() const { return m_position; }
-    void setPosition(Vec2 position) { place(m_position, position); }
+    void setPosition(Vec2 position) {
+        place(m_position, position);
+        onMove();
+    }
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
     Vec2 scale() const { return m_scale; }
@@ -150,6 +153,7 @@ protected:
     // Off stage already, after the children have left.
     virtual void onExit() {}
     virtual void onResize() {}
+    virtual void onMove() {}
 
     // Children of negative z, then `draw`, then the other children. Override it to wrap or replace all of that.
     virtual void drawTree(const DrawState& state);

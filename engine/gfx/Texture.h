@@ -1,0 +1,76 @@
+// A picture on the GPU, with premultiplied alpha and its top row at v = 0. One pixel is one point.
+// It is filtered linearly and clamped at its edges unless told otherwise.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/gfx/Coverage.h"
+#include "engine/gfx/GlName.h"
+
+namespace engine {
+
+class Image;
+
+enum class Filter { Nearest, Linear };
+
+class Texture : public Object {
+public:
+    // Pixels made ready for the GPU. Any thread may prepare them.
+    struct Pixels {
+        explicit Pixels(const Image& image);
+
+        int width;
+        int height;
+        std::vector<std::uint8_t> rgba;
+        Coverage coverage;
+    };
+
+    // Each is null, with a log line, for a size that is empty or more than the GPU takes.
+    [[nodiscard]] static Ref<Texture> fromImage(const Image& image, std::string name = {});
+    [[nodiscard]] static Ref<Texture> fromPixels(Pixels pixels, std::string name);
+    [[nodiscard]] static Ref<Texture> transparent(int width, int height);
+    ~Texture() override;
+
+    // The path or key that it was first asked for by; empty when it has none.
+    const std::string& name() const { return m_name; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Size size() const { return {m_width, m_height}; }
+    Rect rect() const { return {{}, size()}; }
+    const Coverage& coverage() const { return m_coverage; }
+
+    void setFilter(Filter filter);
+    // Builds the smaller levels from what the texture holds now, and filters between them.
+    // Both sides must be powers of two.
+    void generateMipmaps();
+    // Replaces a block of pixels with premultiplied ones.
+    void write(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+
+    unsigned glName() const { return m_texture.get(); }
+
+    // All textures that exist, cached or not.
+    static std::size_t liveCount();
+    static std::size_t liveBytes();
+
+private:
+    friend class RenderTarget;
+
+    Texture(int width, int height, const std::uint8_t* rgba);
+    void bindForChange() const;
+    void cover(const Rect& area);
+    std::size_t bytes() const;
+
+    GlName m_texture;
+    int m_width;
+    int m_height;
+    bool m_hasMipmaps = false;
+    Coverage m_coverage;
+    std::string m_name;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// One texture for each picture file, found through the search paths, and textures kept under a key.
+// Files can be decoded on a loader thread; everything else happens on the main thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    // Gets null when the file could not be loaded.
+    using Completion = std::function<void(Texture*)>;
+
+    static TextureCache& instance() { return immortal<TextureCache>(); }
+    TextureCache();
+    ~TextureCache();
+
+    // Null, with a log line, for a missing or broken file.
+    Texture* load(const std::string& path);
+    // For a file that need not exist: its absence is not reported.
+    Texture* loadIfPresent(const std::string& path);
+    // Always reports, in a later update of the scheduler and in the order of the requests.
+    void loadAsync(const std::string& path, Completion completion);
+    // Blocks until the loader is idle, so that the next update reports every request made so far.
+    void waitForLoads();
+
+    // What is cached under a key or for a path, or null. Loads nothing.
+    Texture* find(const std::string& key) const;
+    // Replaces what the key held.
+    Texture* add(const std::string& key, const Image& image);
+    void remove(const std::string& key);
+    void remove(const Texture* texture);
+    // Drops the textures that only the cache holds.
+    void removeUnused();
+    // Drops all of them, and the requests that have not reported yet.
+    void clear();
+    std::size_t count() const { return m_textures.size(); }
+
+private:
+    class Loader;
+
+    Texture* keep(const std::string& key, Ref<Texture> texture);
+    void reportLoads();
+
+    std::map<std::string, Ref<Texture>> m_textures;
+    std::unique_ptr<Loader> m_loader;
+};
+
+}  // namespace engine
