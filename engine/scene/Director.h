@@ -2,12 +2,13 @@
 // scene change, drawing, then the autorelease pool. The platform delivers input before it.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
 
 namespace engine {
+
+class Fade;
 
 class Director {
 public:
@@ -42,7 +43,9 @@ public:
 
 private:
     void applySceneChange();
-    void finishFade();
+    void beginFade(Fade& fade);
+    void finishFade(Fade& fade);
+    void present(Scene* scene);
     void retire(Scene* scene);
 
     Size m_visibleSize{640, 1136};

@@ -28,6 +28,7 @@ public:
     static constexpr int kNoTag = -1;
 
     static Node* create() { return make<Node>(); }
+    Node();
     ~Node() override;
 
     const std::string& name() const { return m_name; }
@@ -100,6 +101,7 @@ public:
     // The node is cleaned up, and stays alive until the end of the frame.
     void removeFromParent();
     void removeChildByTag(int tag);
+    // Lets the children go at once.
     void removeAllChildren();
     Node* childByTag(int tag) const;
     Node* childByName(std::string_view name) const;
@@ -171,6 +173,7 @@ private:
         m_transform.reset();
     }
     void insertChild(Node* child);
+    void detach();
     void forEachChild(void (Node::*step)());
 
     Vec2 m_position;
