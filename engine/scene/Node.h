@@ -60,6 +60,10 @@ public:
     bool isPositionedByAnchor() const { return m_positionedByAnchor; }
     void setPositionedByAnchor(bool on) { place(m_positionedByAnchor, on); }
 
+    // How a bone carries its display: applied inside the node's own position, rotation and scale, so
+    // that moving a display moves it by that much in the armature's space.
+    virtual void setMount(const Affine& mount) { place(m_mount, std::optional(mount)); }
+
     // From the node's space into its parent's, and into the world's.
     virtual Affine localTransform() const;
     virtual Affine worldTransform() const;
@@ -181,6 +185,7 @@ private:
     Vec2 m_rotation;
     Vec2 m_anchor;
     Size m_size;
+    std::optional<Affine> m_mount;
     mutable std::optional<Affine> m_transform;
     Color m_tint = kWhite;
     bool m_visible = true;

@@ -1,0 +1,48 @@
+// The pictures of a rig: named regions of a few large pages, or plain picture files, each a page of its own.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Texture;
+
+struct AtlasPage {
+    std::string name;
+    Ref<Texture> texture;  // Null for a blank.
+    Size size;
+};
+
+struct AtlasRegion {
+    AtlasPage page;
+    Rect pixels;          // On the page, from its top left.
+    Rect uv{0, 0, 1, 1};  // The same, in fractions of the page.
+
+    // All of a page.
+    static AtlasRegion whole(AtlasPage page);
+};
+
+class Atlas {
+public:
+    // Null, after a log line, when the file is malformed or a page is missing.
+    [[nodiscard]] static std::shared_ptr<const Atlas> load(const std::string& path);
+
+    const std::vector<AtlasPage>& pages() const { return m_pages; }
+
+    // An image is a region's name, a picture's path, or empty for a blank. Throws for an unknown region.
+    void check(const std::string& image) const;
+    // Loads a plain picture; a missing one is a blank.
+    AtlasRegion region(const std::string& image) const;
+
+private:
+    std::vector<AtlasPage> m_pages;
+    std::map<std::string, AtlasRegion> m_regions;
+};
+
+}  // namespace engine
