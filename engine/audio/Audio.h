@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+class Mixer;
 
 using SoundId = unsigned;
 inline constexpr SoundId kNoSound = ~0u;
@@ -46,10 +49,12 @@ public:
     void setSuspended(bool suspended);
 
 private:
-    class Mixer;
+    void applyVolumes();
+    void applyPauses();
 
     std::unique_ptr<Mixer> m_mixer;  // Null without a device.
     std::string m_currentMusic;
+    std::set<SoundId> m_loops;
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     bool m_musicPaused = false;

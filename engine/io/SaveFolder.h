@@ -16,9 +16,13 @@ void closeSaveFolder();
 // Ends with a slash; empty while no folder is open.
 const std::string& writablePath();
 
+// Only what is synced is sure to outlive a power cut; either way outlives the death of the process.
+enum class Durability { Synced, Cached };
+
 // Writes a temporary file, syncs it and renames it. A failure leaves the old file as it was, and is logged
 // once for each folder, since a full or read-only disk fails every later write as well.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         Durability durability = Durability::Synced);
 // Renames a damaged save to a free name beside it, so that nothing overwrites it.
 void setAside(const std::filesystem::path& path);
 

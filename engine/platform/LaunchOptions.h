@@ -19,7 +19,7 @@ struct LaunchOptions {
     // For `lrand48`; without one every run differs.
     std::optional<long> seed;
     bool verbose = false;
-    // No display is needed, nothing is shown and no sound device is opened.
+    // No display is needed, and nothing is shown or heard, unless SDL_AUDIODRIVER names a sound driver.
     bool offScreen = false;
 };
 

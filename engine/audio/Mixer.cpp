@@ -1,0 +1,116 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kForever = -1;
+constexpr int kAllChannels = -1;
+
+int levelOf(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+auto* loadOnce(auto& cache, const std::string& path, auto load) {
+    const auto [entry, isNew] = cache.try_emplace(path);
+    if (isNew) {
+        entry->second.reset(load(path.c_str()));
+        if (!entry->second) logError("Malformed file %s: %s", path.c_str(), Mix_GetError());
+    }
+    return entry->second.get();
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<Mixer>(new Mixer);
+}
+
+Mixer::~Mixer() {
+    // Sounds have to go before the device does.
+    m_tracks.clear();
+    m_effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* Mixer::music(const std::string& path) {
+    return loadOnce(m_tracks, path, Mix_LoadMUS);
+}
+
+Mix_Chunk* Mixer::effect(const std::string& path) {
+    return loadOnce(m_effects, path, Mix_LoadWAV);
+}
+
+void Mixer::playMusic(const std::string& path, bool loop) {
+    if (Mix_Music* track = music(path)) Mix_PlayMusic(track, loop ? kForever : 1);
+}
+
+void Mixer::stopMusic() {
+    Mix_HaltMusic();
+}
+
+bool Mixer::playEffect(const std::string& path, bool loop, SoundId id) {
+    Mix_Chunk* chunk = effect(path);
+    if (!chunk) return false;
+    const int channel = freeChannel();
+    m_channels[channel] = id;
+    Mix_Volume(channel, m_effectsLevel);
+    return Mix_PlayChannel(channel, chunk, loop ? kForever : 0) == channel;
+}
+
+void Mixer::stopEffect(SoundId id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void Mixer::stopAllEffects() {
+    Mix_HaltChannel(kAllChannels);
+}
+
+bool Mixer::isEffectPlaying(SoundId id) const {
+    const int channel = channelOf(id);
+    return channel >= 0 && Mix_Playing(channel);
+}
+
+void Mixer::setVolumes(float music, float effects) {
+    m_effectsLevel = levelOf(effects);
+    Mix_VolumeMusic(levelOf(music));
+    Mix_Volume(kAllChannels, m_effectsLevel);
+}
+
+void Mixer::setPaused(bool music, bool effects) {
+    music ? Mix_PauseMusic() : Mix_ResumeMusic();
+    effects ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+}
+
+int Mixer::freeChannel() {
+    const int count = static_cast<int>(m_channels.size());
+    for (int channel = 0; channel < count; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    m_channels.push_back(kNoSound);
+    Mix_AllocateChannels(count + 1);
+    return count;
+}
+
+int Mixer::channelOf(SoundId id) const {
+    const auto found = std::ranges::find(m_channels, id);
+    return found == m_channels.end() ? -1 : static_cast<int>(found - m_channels.begin());
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The open sound device behind `Audio`: decodes files, keeps the effects it has decoded, and plays them.
+// Takes full paths.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+
+class Mixer {
+public:
+    // Null when there is no device.
+    [[nodiscard]] static std::unique_ptr<Mixer> open();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    // Both are null for a file that cannot be decoded, which is logged the first time.
+    Mix_Music* music(const std::string& path);
+    Mix_Chunk* effect(const std::string& path);
+
+    void playMusic(const std::string& path, bool loop);
+    void stopMusic();
+    bool playEffect(const std::string& path, bool loop, SoundId id);
+    void stopEffect(SoundId id);
+    void stopAllEffects();
+    bool isEffectPlaying(SoundId id) const;
+
+    void setVolumes(float music, float effects);
+    void setPaused(bool music, bool effects);
+
+private:
+    template <auto Free>
+    struct Freer {
+        void operator()(auto* sound) const { Free(sound); }
+    };
+
+    Mixer() = default;
+    int freeChannel();
+    // Negative when no channel has it.
+    int channelOf(SoundId id) const;
+
+    std::unordered_map<std::string, std::unique_ptr<Mix_Music, Freer<Mix_FreeMusic>>> m_tracks;
+    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Freer<Mix_FreeChunk>>> m_effects;
+    std::vector<SoundId> m_channels;  // What each was last given to play.
+    int m_effectsLevel = MIX_MAX_VOLUME;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/io/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFolder.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color) == 4, "Pixels are handed to the codecs and to GL as plain bytes");
+
+constexpr int kJpegQuality = 92;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+
+// Left to themselves the codecs start on first use, which two threads could reach together.
+void startCodecs() {
+    static std::once_flag once;
+    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+// The decoder pads a truncated JPEG with grey and says nothing. A whole one has its end marker after its last scan.
+bool isWholeJpeg(std::string_view bytes) {
+    return bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
+}
+
+SDL_Surface* decode(std::string_view bytes) {
+    startCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
+    if (IMG_isPNG(stream.get())) return IMG_LoadPNG_RW(stream.get());
+    if (IMG_isJPG(stream.get()) && isWholeJpeg(bytes)) return IMG_LoadJPG_RW(stream.get());
+    SDL_SetError("not a whole PNG or JPEG picture");
+    return nullptr;
+}
+
+Stream streamInto(std::string& bytes) {
+    Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(indexOf(0, m_height), fill) {}
+
+std::optional<Image> Image::load(std::string_view name) {
+    const auto bytes = readFile(name);
+    if (!bytes) return std::nullopt;
+
+    Surface surface(decode(*bytes), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        logError("Malformed file %s: %s", std::string(name).c_str(), SDL_GetError());
+        return std::nullopt;
+    }
+
+    Image image(surface->w, surface->h);
+    const auto* row = static_cast<const std::byte*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+        std::memcpy(&image.at(0, y), row, surface->w * sizeof(Color));
+    }
+    return image;
+}
+
+bool Image::save(const std::filesystem::path& path) const {
+    startCodecs();
+    // The surface only borrows the pixels, and the encoders only read them.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(m_pixels.data()), m_width, m_height, 32,
+                                                             m_width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    const Stream stream = streamInto(bytes);
+    const auto encode = [&] {
+        const bool jpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
+        return jpeg ? IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality)
+                    : IMG_SavePNG_RW(surface.get(), stream.get(), 0);
+    };
+    if (m_pixels.empty() || !surface || encode() != 0) {
+        logError("Cannot encode a picture of %d by %d for %s", m_width, m_height, path.c_str());
+        return false;
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+void Image::flipVertically() {
+    const auto row = [this](int y) { return pixels().subspan(indexOf(0, y), m_width); };
+    for (int y = 0; y < m_height / 2; ++y) std::ranges::swap_ranges(row(y), row(m_height - 1 - y));
+}
+
+void Image::premultiply() {
+    for (Color& pixel : m_pixels) {
+        if (pixel.a != 255) pixel = pixel.premultiplied();
+    }
+}
+
+void Image::unpremultiply() {
+    for (Color& pixel : m_pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>(std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255));
+        }
+    }
+}
+
+}  // namespace engine

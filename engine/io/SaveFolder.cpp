@@ -1,0 +1,124 @@
+#include "engine/io/SaveFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/io/Store.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStoreFileName = "store.json";
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : m_number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) ::close(m_number);
+    }
+
+    bool isOpen() const { return m_number >= 0; }
+    bool sync() const { return ::fsync(m_number) == 0; }
+    // The system lifts the lock when the process ends, however it ends.
+    bool lockUnlessTaken() const { return ::flock(m_number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(m_number, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+private:
+    int m_number;
+};
+
+struct OpenFolder {
+    std::string path;
+    std::optional<Descriptor> lock;
+};
+
+struct FailingFolders {
+    std::mutex mutex;
+    std::set<fs::path> folders;
+};
+
+void reportWriteFailure(const fs::path& path, int error) {
+    auto& failing = immortal<FailingFolders>();
+    const std::lock_guard lock(failing.mutex);
+    if (failing.folders.insert(path.parent_path()).second) {
+        logError("Cannot save %s: %s", path.c_str(), std::strerror(error));
+    }
+}
+
+}  // namespace
+
+bool openSaveFolder(const fs::path& folder) {
+    closeSaveFolder();
+    std::error_code ignored;  // A folder that cannot be made is reported by the first save.
+    const fs::path full = (fs::absolute(folder, ignored) / "").lexically_normal();
+    fs::create_directories(full, ignored);
+
+    // The lock is on the folder itself, so that it needs no right to write.
+    auto& open = immortal<OpenFolder>();
+    if (!open.lock.emplace(full, O_RDONLY | O_DIRECTORY).lockUnlessTaken()) {
+        open.lock.reset();
+        logError("The game is already running: another copy is using the saves in %s", full.c_str());
+        return false;
+    }
+    open.path = full;
+    Store::instance().open(full / kStoreFileName);
+    return true;
+}
+
+void closeSaveFolder() {
+    Store::instance().close();
+    auto& open = immortal<OpenFolder>();
+    open.path.clear();
+    open.lock.reset();
+}
+
+const std::string& writablePath() {
+    return immortal<OpenFolder>().path;
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view bytes, Durability durability) {
+    const bool syncs = durability == Durability::Synced;
+    const fs::path temporary = fs::path(path) += ".tmp";
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const bool written = file.isOpen() && file.write(bytes) && (!syncs || file.sync());
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        reportWriteFailure(path, errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (syncs) Descriptor(path.parent_path() / ".", O_RDONLY | O_DIRECTORY).sync();
+    return true;
+}
+
+void setAside(const fs::path& path) {
+    std::error_code error;
+    fs::path spare;
+    for (int number = 1; spare.empty() || fs::exists(spare, error); ++number) {
+        spare = fs::path(path) += ".damaged-" + std::to_string(number);
+    }
+    fs::rename(path, spare, error);
+    if (!error) logDebug("The damaged save is kept as %s", spare.c_str());
+}
+
+}  // namespace engine
