@@ -14,3 +14,12 @@ pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(TinyXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+
+# One JDK gives the compiler, the headers and the virtual machine, whichever others are installed.
+file(GLOB debian_jdk /usr/lib/jvm/java-17-openjdk-*)
+find_path(SUNPETAL_JDK bin/javac HINTS ${debian_jdk} ENV JAVA_HOME DOC "The JDK to build and run with")
+if(SUNPETAL_JDK)
+    set(JAVA_HOME ${SUNPETAL_JDK})
+endif()
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
