@@ -15,13 +15,15 @@ sys.dont_write_bytecode = True
 
 import manifest
 from errors import ContentError
-from kinds import kind_of
+from kinds import files_of, kind_of
 from workbench import Workbench, digest, write_atomically
 
 TOOL_FOLDER = Path(__file__).resolve().parent
 PROJECT_FOLDER = TOOL_FOLDER.parents[1]
 # Neighbouring rules mostly share their sources, which a worker parses once.
 RULES_PER_TASK = 4
+# Where the game looks for a path.
+SEARCH_FOLDERS = ("", "content/", "res/")
 
 
 @dataclass
@@ -38,7 +40,7 @@ def plan(root, errors):
         try:
             for rule in manifest.read_rules(root, file):
                 kind_of(rule).prepare(rule)
-                for path in rule.paths:
+                for path in files_of(rule):
                     if makers.setdefault(path, rule) is not rule:
                         errors.append(f"{file}: {path} is also made by {makers[path].manifest}")
                 rules.setdefault(rule.paths[0], rule)
@@ -51,12 +53,12 @@ def make(rule, out, cache):
     """Makes one asset. Returns what it was made from, or else the reason why it could not be."""
     bench = Workbench(rule.root, cache)
     try:
-        data = kind_of(rule).build(rule, bench)
+        made = kind_of(rule).build(rule, bench)
     except ContentError as error:
         return f"{rule.manifest}: {rule.paths[0]}: {error}"
     except (KeyError, TypeError, ValueError, AttributeError, IndexError) as error:
         return f"{rule.manifest}: {rule.paths[0]}: malformed rule or source ({error!r})"
-    for path in rule.paths:
+    for path, data in (made if isinstance(made, dict) else dict.fromkeys(rule.paths, made)).items():
         if not (out / path).is_file() or (out / path).read_bytes() != data:
             write_atomically(out / path, data)
     return {"inputs": bench.inputs, "needs": bench.needs}
@@ -82,12 +84,12 @@ class Ledger:
             record is not None
             and record["recipe"] == self._recipe(rule)
             and all(self._digest(source) == known for source, known in record["inputs"].items())
-            and all((self._out / path).is_file() for path in rule.paths)
+            and all((self._out / path).is_file() for path in files_of(rule))
         )
 
     def record(self, rule, result):
         self._records[rule.paths[0]] = result | {"recipe": self._recipe(rule)}
-        self._files.update(rule.paths)
+        self._files.update(files_of(rule))
 
     def forget(self, rule):
         self._records.pop(rule.paths[0], None)
@@ -124,6 +126,15 @@ def make_all(rules, out, cache, jobs):
             yield from zip(rules, pool.map(partial(make, out=out, cache=cache), rules, chunksize=RULES_PER_TASK))
 
 
+def unmet_needs(needs, rules):
+    offered = {name for rule in rules for name in files_of(rule) + kind_of(rule).parts(rule)}
+    return [
+        f"{source}: names {path}, which no rule makes"
+        for source, path in needs
+        if not any(folder + path in offered for folder in SEARCH_FOLDERS)
+    ]
+
+
 def build(root, out, only=(), jobs=os.cpu_count(), cache=None, progress=lambda done, total: None):
     """Brings the asset folder up to date. One bad source does not keep the others from being built."""
     work = out.with_name(out.name + ".work")
@@ -132,9 +143,8 @@ def build(root, out, only=(), jobs=os.cpu_count(), cache=None, progress=lambda d
         fcntl.flock(lock, fcntl.LOCK_EX)
         report, ledger = Report(), Ledger(work / "ledger.json", out)
         rules = plan(root, report.errors)
-        paths = {path for rule in rules.values() for path in rule.paths}
         if not report.errors:
-            ledger.remove_all_but(paths)
+            ledger.remove_all_but({path for rule in rules.values() for path in files_of(rule)})
         wanted = [rule for rule in rules.values() if is_wanted(rule, only)]
         outdated = [rule for rule in wanted if not ledger.is_current(rule)]
         for done, (rule, result) in enumerate(make_all(outdated, out, cache or work / "cache", jobs), 1):
@@ -146,8 +156,7 @@ def build(root, out, only=(), jobs=os.cpu_count(), cache=None, progress=lambda d
                 report.made.append(rule.paths[0])
             progress(done, len(outdated))
         ledger.save()
-    needs = (need for rule in wanted for need in ledger.needs(rule))
-    report.errors += [f"{source}: names {path}, which no rule makes" for source, path in needs if path not in paths]
+    report.errors += unmet_needs([need for rule in wanted for need in ledger.needs(rule)], rules.values())
     report.total = len(wanted)
     return report
 

@@ -92,8 +92,8 @@ class Cutting:
     def _element(self, drawing, element, shown=False, new_id=None):
         if element.get("id") in self._hidden:
             return ""
-        if element.get("class") and drawing not in self._styled:
-            self._styled.add(drawing)
+        if element.get("class") and drawing.file not in self._styled:
+            self._styled.add(drawing.file)
             self._definitions += [self._element(drawing, style) for style in drawing.root.iter("style")]
         attributes = self._attributes(drawing, element, {"display"} if shown else set())
         identity = f' id="{new_id}"' if new_id else ""
@@ -128,7 +128,7 @@ class Cutting:
             element = owner.find(name)
         except ContentError as error:
             raise ContentError(f"{error} (used in {drawing.file.name})") from error
-        if element not in self._names:
-            new_id = self._names[element] = f"{self._prefix}{len(self._names)}"
+        if (owner.file, name) not in self._names:
+            new_id = self._names[owner.file, name] = f"{self._prefix}{len(self._names)}"
             self._definitions.append(self._element(owner, element, shown=True, new_id=new_id))
-        return self._names[element]
+        return self._names[owner.file, name]

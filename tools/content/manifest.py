@@ -10,6 +10,7 @@ from errors import ContentError
 
 PLACEHOLDER = re.compile(r"\{([a-z_]+)([+-]\d+)?\}")
 CANVAS_KEYS = {"canvas", "bounds"}
+ATLAS_KEYS = {"out", "into", "pages", "regions"}
 
 
 @dataclass(frozen=True)
@@ -53,22 +54,39 @@ def _unroll(root, manifest, entry, inherited, values):
         entry.setdefault("from", each)
     fields = inherited | entry
     for binding in _bindings(root, manifest.parent, each, values):
-        if children is None:
+        if "regions" in fields:
+            yield _atlas_rule(root, manifest, fields, values | binding)
+        elif children is None:
             yield from _rule(root, manifest, _fill(fields, values | binding))
         for child in children or []:
             yield from _unroll(root, manifest, child, fields, values | binding)
 
 
-def _rule(root, manifest, fields):
-    if "out" not in fields or "from" not in fields:
-        raise ValueError(f'a rule needs "out" and "from": {json.dumps(fields)}')
-    out, into, condition = fields.pop("out"), fields.pop("into", ""), fields.pop("if", None)
-    if condition and not _exists(root, manifest.parent, condition):
-        return
+def _atlas_rule(root, manifest, fields, values):
+    """An atlas is a group whose entries become its regions, not files."""
+    defaults = {key: value for key, value in fields.items() if key not in ATLAS_KEYS}
+    regions = {}
+    for rule in _unroll(root, manifest, {"assets": fields["regions"]}, defaults, values):
+        if twice := regions.keys() & rule.paths:
+            raise ValueError(f"the region {min(twice)} is made twice")
+        regions |= dict.fromkeys(rule.paths, rule.fields)
+    paths = _paths(_fill(fields.get("into", ""), values), _fill(fields.get("out", []), values))
+    return Rule(root, manifest, paths, {"pages": _fill(fields.get("pages", []), values), "regions": regions})
+
+
+def _paths(into, out):
     paths = tuple(os.path.normpath(os.path.join(into, path)) for path in ([out] if isinstance(out, str) else out))
     if not paths or any(path.startswith(("/", "..")) for path in paths):
         raise ValueError(f"{out} is not a path inside the asset folder")
-    yield Rule(root, manifest, paths, fields)
+    return paths
+
+
+def _rule(root, manifest, fields):
+    if "out" not in fields or "from" not in fields:
+        raise ValueError(f'a rule needs "out" and "from": {json.dumps(fields)}')
+    paths, condition = _paths(fields.pop("into", ""), fields.pop("out")), fields.pop("if", None)
+    if not condition or _exists(root, manifest.parent, condition):
+        yield Rule(root, manifest, paths, fields)
 
 
 def _exists(root, folder, reference):

@@ -2,6 +2,7 @@
 import hashlib
 import os
 import subprocess
+import uuid
 
 from errors import ContentError
 
@@ -13,7 +14,7 @@ def digest(data):
 def write_atomically(file, data):
     """Writes a file so that no reader, and no other build that shares the folder, sees half of it."""
     file.parent.mkdir(parents=True, exist_ok=True)
-    draft = file.with_name(f".{file.name}.{os.getpid()}")
+    draft = file.with_name(f".{file.name}.{uuid.uuid4().hex}")
     draft.write_bytes(data)
     draft.replace(file)
 
