@@ -1,0 +1,130 @@
+#include "engine/platform/Runtime.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFolder.h"
+#include "engine/io/Store.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputEvents.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+
+}  // namespace
+
+int Runtime::run(const LaunchOptions& options) {
+    if (!launch(options)) return EXIT_FAILURE;
+    loop();
+    shutDown();
+    return EXIT_SUCCESS;
+}
+
+bool Runtime::launch(const LaunchOptions& options) {
+    setVerboseLog(options.verbose);
+    srand48(options.seed ? *options.seed : std::random_device()());
+    setAssetRoot(options.assetRoot);
+    if (!openSaveFolder(options.dataFolder)) return false;
+
+    Application* application = Application::current();
+    if (!Window::instance().open(options, application ? application->surfaceFormat() : SurfaceFormat{})) {
+        closeSaveFolder();
+        return false;
+    }
+    if (!options.offScreen || SDL_GetHint(SDL_HINT_AUDIODRIVER)) Audio::instance().open();
+
+    if (application && !application->onLaunch()) {
+        logError("The game could not launch.");
+        shutDown();
+        return false;
+    }
+    return true;
+}
+
+void Runtime::runFrame(float dt) {
+    Director::instance().runFrame(dt);
+}
+
+void Runtime::enterBackground() {
+    if (std::exchange(m_inBackground, true)) return;
+    Input::instance().cancelTouches();
+    if (auto* application = Application::current()) application->onBackground();
+    Audio::instance().setSuspended(true);
+    Store::instance().flush();
+}
+
+void Runtime::enterForeground() {
+    if (!std::exchange(m_inBackground, false)) return;
+    Audio::instance().setSuspended(false);
+    if (auto* application = Application::current()) application->onForeground();
+}
+
+void Runtime::pressBack() {
+    Input::instance().pressKey(Key::Back);
+    Input::instance().releaseKey(Key::Back);
+}
+
+void Runtime::shutDown() {
+    Director::instance().shutDown();
+    Audio::instance().close();
+    Window::instance().close();
+    closeSaveFolder();
+    m_inBackground = false;
+}
+
+void Runtime::pollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void Runtime::loop() {
+    const Director& director = Director::instance();
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+    for (pollEvents(); !director.isEnding(); pollEvents()) {
+        if (m_inBackground) {
+            SDL_WaitEvent(nullptr);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        runFrame(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        if (director.isAnimating()) Window::instance().present();
+
+        // The swap waits for the screen only where there is one to wait for, and that may be faster than the game.
+        due = std::max(due + std::chrono::round<Clock::duration>(Seconds(director.frameInterval())), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Runtime::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return Director::instance().end();
+    if (event.type != SDL_WINDOWEVENT) return deliverInput(event);
+
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::instance().refit();
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return enterBackground();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return enterForeground();
+        default: return;
+    }
+}
+
+}  // namespace engine
