@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetPicture.h"
 
 namespace engine {
 
@@ -20,16 +20,16 @@ public:
 protected:
     Pressable() { setTouchEnabled(true); }
 
-    virtual const Picture& restingFace() const { return m_normal; }
+    virtual const WidgetPicture& restingFace() const { return m_normal; }
     void drawTree(const DrawState& state) override;
     void draw(const DrawState& state) override;
 
 private:
-    const Picture& face() const;
+    const WidgetPicture& face() const;
 
-    Picture m_normal;
-    Picture m_pressed;
-    Picture m_disabled;
+    WidgetPicture m_normal;
+    WidgetPicture m_pressed;
+    WidgetPicture m_disabled;
 };
 
 class Button : public Pressable {
@@ -55,11 +55,11 @@ public:
     void setToggleHandler(ToggleHandler handler) { m_toggleHandler = std::move(handler); }
 
 protected:
-    const Picture& restingFace() const override;
+    const WidgetPicture& restingFace() const override;
     void onTouch(TouchPhase phase, const Touch& touch) override;
 
 private:
-    Picture m_selectedFace;
+    WidgetPicture m_selectedFace;
     ToggleHandler m_toggleHandler;
     bool m_selected = false;
 };

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetPicture.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ protected:
     void draw(const DrawState& state) override;
 
 private:
-    Picture m_picture;
+    WidgetPicture m_picture;
 };
 
 class Panel : public ImageView {

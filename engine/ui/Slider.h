@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetPicture.h"
 
 namespace engine {
 
@@ -33,9 +33,9 @@ protected:
     void draw(const DrawState& state) override;
 
 private:
-    Picture m_track;
-    Picture m_fill;
-    Picture m_thumb;
+    WidgetPicture m_track;
+    WidgetPicture m_fill;
+    WidgetPicture m_thumb;
     ChangeHandler m_changeHandler;
     int m_percent = 0;
     int m_maxPercent = 100;

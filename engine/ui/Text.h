@@ -4,40 +4,51 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/CharMapLabel.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
-class Label;
-
-// Takes the size of its label.
-class Text : public Widget {
+// What they share: a text, and the size of the label that shows it.
+class TextWidget : public Widget {
 public:
-    static Text* create(const std::string& text, const std::string& font, float fontSize);
-    explicit Text(Label* label);
-
     const std::string& text() const { return m_text; }
     void setText(std::string text);
     // A wider text is shrunk to this width; 0 for no limit.
     void setMaxWidth(float width);
-    // For the colour, outline, box and alignment. Call `fitLabel` after changing its size.
-    Label& label() const { return *m_label; }
-    void fitLabel();
 
 protected:
-    virtual const std::string& shownText() const { return m_text; }
+    virtual Node& lettering() const = 0;
+    virtual void updateLettering() = 0;
     void draw(const DrawState& state) override;
 
 private:
-    Ref<Label> m_label;
     std::string m_text;
     float m_maxWidth = 0;
+};
+
+class Text : public TextWidget {
+public:
+    static Text* create(const std::string& text, const std::string& font, float fontSize) {
+        return make<Text>(Label::create(text, font, fontSize));
+    }
+    explicit Text(Label* label);
+
+    // For the colour and the outline. A change of its size counts from the next `setText`.
+    Label& label() const { return *m_label; }
+
+protected:
+    Node& lettering() const override { return *m_label; }
+    void updateLettering() override { m_label->setText(text()); }
+
+private:
+    Ref<Label> m_label;
 };
 
 // A tap gives it the focus, and whoever owns the keyboard types into the field that has it.
 class TextField : public Text {
 public:
-    static TextField* create(const std::string& placeholder, const std::string& font, float fontSize);
     TextField(Label* label, std::string placeholder);
 
     static TextField* focused();
@@ -46,18 +57,25 @@ public:
     void deleteBackward();
 
 protected:
-    const std::string& shownText() const override { return text().empty() ? m_placeholder : text(); }
+    void updateLettering() override { label().setText(text().empty() ? m_placeholder : text()); }
     void onTouch(TouchPhase phase, const Touch& touch) override;
 
 private:
     std::string m_placeholder;
 };
 
-class AtlasNumber : public Text {
+class AtlasNumber : public TextWidget {
 public:
-    // The strip holds glyphs of one size in character order, beginning with `first`.
+    // The strip holds glyphs of one size in character order, beginning with `first`. Null when it is missing.
     static AtlasNumber* create(const std::string& strip, Size glyph, char first = '0');
-    using Text::Text;
+    explicit AtlasNumber(CharMapLabel* digits) : m_digits(digits) {}
+
+protected:
+    Node& lettering() const override { return *m_digits; }
+    void updateLettering() override { m_digits->setText(text()); }
+
+private:
+    Ref<CharMapLabel> m_digits;
 };
 
 }  // namespace engine

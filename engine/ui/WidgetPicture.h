@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class Texture;
-
-class Picture {
+class WidgetPicture {
 public:
     // A missing file changes nothing and answers false; an empty path clears the picture.
     bool load(const std::string& path);
