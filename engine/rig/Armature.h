@@ -36,8 +36,10 @@ protected:
     void drawTree(const DrawState& state) override;
 
 private:
+    enum class Progress { Still, Starting, Playing };
+
     void pose(float dt);
-    void report(MovementEvent event, const RigAnimation& movement);
+    void report(MovementEvent event);
 
     std::shared_ptr<const ArmatureData> m_data;
     Posture m_posture;
@@ -45,7 +47,7 @@ private:
     std::vector<Bone*> m_drawOrder;
     std::vector<KeyedLook> m_keyed;
     Playback m_playback;
-    bool m_startPending = false;
+    Progress m_progress = Progress::Still;
     MovementListener m_listener;
 };
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 struct AtlasPage {
     std::string name;
@@ -21,11 +18,10 @@ struct AtlasPage {
 
 struct AtlasRegion {
     AtlasPage page;
-    Rect pixels;          // On the page, from its top left.
-    Rect uv{0, 0, 1, 1};  // The same, in fractions of the page.
+    Rect pixels;  // On the page, from its top left.
 
     // All of a page.
-    static AtlasRegion whole(AtlasPage page);
+    static AtlasRegion whole(const AtlasPage& page);
 };
 
 class Atlas {

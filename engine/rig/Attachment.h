@@ -2,6 +2,7 @@
 // so giving one another texture changes no other figure.
 #pragma once
 
+#include "engine/gfx/Batch.h"
 #include "engine/rig/SkeletonData.h"
 #include "engine/scene/Node.h"
 
@@ -23,20 +24,25 @@ public:
     void setTexture(Texture* texture);
     // Works out anew where each point lies on what is shown.
     void updateTexCoords();
-    const std::vector<Vec2>& texCoords() const { return m_texCoords; }
 
     // The box around its points, as posed and then transformed.
     Rect box(const Posture& posture, const Affine& transform) const;
-    void draw(const Posture& posture, const DrawState& state) const;
+    void draw(const Posture& posture, const DrawState& state);
 
 private:
-    Vec2 posed(const AttachmentData::Point& point, Vec2 uv, const Posture& posture) const;
+    Rect source() const;
+    Vec2 posed(const AttachmentData::Point& point, const Posture& posture) const;
+    void drawRegion(const Posture& posture, const DrawState& state) const;
+    void drawMesh(const Posture& posture, const DrawState& state);
 
     const AttachmentData& m_data;
     AtlasRegion m_region;
     Ref<Texture> m_replacement;
     Affine m_placement;
     std::vector<Vec2> m_texCoords;
+    std::vector<std::uint16_t> m_triangles;  // Those that meet `m_coveredPixels`.
+    Rect m_coveredPixels;
+    std::vector<Vertex> m_vertices;  // Scratch space, kept for its capacity.
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/rig/Armature.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ void Bone::setDisplay(int index, Node* node) {
     if (Node* replaced = m_displays[index]; replaced && replaced != node) retire(replaced);
     m_displays[index] = node;
     node->setMount(m_transform);
+}
+
+void Bone::setBlend(Blend blend) {
+    for (Node* node : m_displays)
+        if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setBlend(blend);
 }
 
 Rect Bone::worldBox() const {

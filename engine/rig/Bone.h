@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/gfx/Blend.h"
 #include "engine/rig/Posture.h"
 #include "engine/scene/Node.h"
 
@@ -40,6 +41,9 @@ public:
     void showDisplay(int index) { m_index = index; }
     // Replaces that display by any node, which is then mounted on the bone and lives in the armature's space.
     void setDisplay(int index, Node* node);
+
+    // Of the displays that are sprites.
+    void setBlend(Blend blend);
 
     // Of what shows, for inspection.
     Rect worldBox() const;

@@ -1,0 +1,109 @@
+#include "engine/rig/Attachment.h"
+
+#include <glm/common.hpp>
+#include <limits>
+
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+
+// The upright box around some points.
+class Extent {
+public:
+    void add(Vec2 point) {
+        m_low = glm::min(m_low, point);
+        m_high = glm::max(m_high, point);
+    }
+    Rect box() const { return m_low.x > m_high.x ? Rect{} : Rect(m_low.x, m_low.y, m_high.x - m_low.x, m_high.y - m_low.y); }
+
+private:
+    Vec2 m_low{std::numeric_limits<float>::max()};
+    Vec2 m_high{std::numeric_limits<float>::lowest()};
+};
+
+}  // namespace
+
+Attachment::Attachment(const AttachmentData& data, AtlasRegion region) : m_data(data), m_region(std::move(region)) {
+    if (!m_region.page.texture) m_region.pixels = {{}, data.blankPixels};
+    m_placement = data.placement(m_region.pixels.size());
+    updateTexCoords();
+}
+
+Texture* Attachment::texture() const {
+    return m_replacement ? m_replacement : m_region.page.texture;
+}
+
+std::string Attachment::image() const {
+    return m_replacement ? m_replacement->name() : m_data.image;
+}
+
+void Attachment::setTexture(Texture* texture) {
+    m_replacement = texture;
+    updateTexCoords();
+}
+
+// The pixels of the texture that are laid over the quad or mesh.
+Rect Attachment::source() const {
+    if (!m_replacement) return m_region.pixels;
+    return kind() == AttachmentKind::Region ? m_replacement->rect() : Rect({}, m_region.pixels.size());
+}
+
+void Attachment::updateTexCoords() {
+    m_texCoords.clear();
+    m_triangles.clear();
+    if (!texture()) return;
+    const Rect pixels = source();
+    const auto pixelOf = [&](const AttachmentData::Point& point) { return pixels.origin() + point.uv * pixels.size().vec(); };
+    for (const auto& point : m_data.points) m_texCoords.push_back(pixelOf(point) / texture()->size().vec());
+
+    // A garment fills a small part of the canvas that it shares with all others, and fill is what a frame costs.
+    for (std::size_t i = 0; i < m_data.triangles.size(); i += 3) {
+        const auto triangle = std::span(m_data.triangles).subspan(i, 3);
+        Extent extent;
+        for (const std::uint16_t corner : triangle) extent.add(pixelOf(m_data.points[corner]));
+        if (!extent.box().intersection(texture()->coverage().bounds).isEmpty())
+            m_triangles.insert(m_triangles.end(), triangle.begin(), triangle.end());
+    }
+    m_coveredPixels = texture()->coverage().bounds;
+}
+
+Vec2 Attachment::posed(const AttachmentData::Point& point, const Posture& posture) const {
+    const Vec2 atRest = m_placement.apply(point.uv);
+    Vec2 position(0, 0);
+    for (const auto& [bone, share] : point.weights) position += posture.deformation(bone).apply(atRest) * share;
+    return position;
+}
+
+Rect Attachment::box(const Posture& posture, const Affine& transform) const {
+    Extent extent;
+    for (const auto& point : m_data.points) extent.add(transform.apply(posed(point, posture)));
+    return extent.box();
+}
+
+void Attachment::draw(const Posture& posture, const DrawState& state) {
+    if (!texture()) return;
+    if (kind() == AttachmentKind::Region)
+        drawRegion(posture, state);
+    else
+        drawMesh(posture, state);
+}
+
+void Attachment::drawRegion(const Posture& posture, const DrawState& state) const {
+    // The placement starts from a unit square with y down; a picture is drawn with y up.
+    constexpr Affine kFlipY{1, 0, 0, -1, 0, 1};
+    const Affine& bone = posture.deformation(m_data.points.front().weights.front().bone);
+    Renderer::instance().drawPicture({texture()}, {source(), {0, 0, 1, 1}}, state.transform * bone * m_placement * kFlipY,
+                                     state.tint);
+}
+
+void Attachment::drawMesh(const Posture& posture, const DrawState& state) {
+    // A render texture may have been painted on since.
+    if (texture()->coverage().bounds != m_coveredPixels) updateTexCoords();
+    if (m_triangles.empty()) return;
+    m_vertices.resize(m_data.points.size());
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) m_vertices[i] = {posed(m_data.points[i], posture), m_texCoords[i]};
+    Renderer::instance().drawMesh({texture()}, m_vertices, m_triangles, state.transform, state.tint);
+}
+
+}  // namespace engine
