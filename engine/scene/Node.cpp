@@ -32,7 +32,8 @@ Affine Node::localTransform() const {
     if (!m_transform) {
         const Vec2 pivot = m_anchor * m_size.vec();
         const Vec2 at = m_positionedByAnchor ? m_position : m_position + pivot;
-        m_transform = Affine::compose(at, m_rotation, m_scale) * Affine::translation(-pivot);
+        const Affine own = Affine::compose(at, m_rotation, m_scale);
+        m_transform = (m_mount ? own * *m_mount : own) * Affine::translation(-pivot);
     }
     return *m_transform;
 }
