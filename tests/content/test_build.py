@@ -150,6 +150,7 @@ class BuildTest(unittest.TestCase):
             ("x.json", "bad.json", bones("nobody"), 'unknown parent "nobody"'),
             ("x.json", "bad.json", bones("1", "0"), "its own ancestor"),
             ("x.plist", "bad.plist", "<plist><dict>", "no element found"),
+            ("x.plist", "bad.plist", "<plist><dict><key>pictures</key><string>gone.png</string></dict></plist>", "gone.png"),
         ]
         good = {"out": "good.png", "from": "good.svg"}
         for out, source, text, reason in cases:

@@ -22,8 +22,6 @@ TOOL_FOLDER = Path(__file__).resolve().parent
 PROJECT_FOLDER = TOOL_FOLDER.parents[1]
 # Neighbouring rules mostly share their sources, which a worker parses once.
 RULES_PER_TASK = 4
-# Where the game looks for a path.
-SEARCH_FOLDERS = ("", "content/", "res/")
 
 
 @dataclass
@@ -128,11 +126,7 @@ def make_all(rules, out, cache, jobs):
 
 def unmet_needs(needs, rules):
     offered = {name for rule in rules for name in files_of(rule) + kind_of(rule).parts(rule)}
-    return [
-        f"{source}: names {path}, which no rule makes"
-        for source, path in needs
-        if not any(folder + path in offered for folder in SEARCH_FOLDERS)
-    ]
+    return [complaint for complaint, paths in needs if offered.isdisjoint(paths)]
 
 
 def build(root, out, only=(), jobs=os.cpu_count(), cache=None, progress=lambda done, total: None):

@@ -36,7 +36,10 @@ def build_xml(rule, bench):
 
 
 def build_property_list(rule, bench):
-    return _read(rule, bench, lambda data: plistlib.loads(data, fmt=plistlib.FMT_XML))[1]
+    file, data, properties = _read(rule, bench, lambda text: plistlib.loads(text, fmt=plistlib.FMT_XML))
+    for name in _strings_under({"pictures"}, properties):
+        bench.need(file, name, beside=rule.paths[0])
+    return data
 
 
 def build_layout(rule, bench):

@@ -6,6 +6,9 @@ import uuid
 
 from errors import ContentError
 
+# Where the game looks for a path.
+SEARCH_FOLDERS = ("", "content", "res")
+
 
 def digest(data):
     return hashlib.blake2b(data, digest_size=16).hexdigest()
@@ -50,9 +53,10 @@ class Workbench:
             self.inputs[str(file)] = digest(self._contents[file])
         return self._contents[file]
 
-    def need(self, source, path):
-        """Notes that a source names another asset. The build fails if no rule makes that one."""
-        self.needs.append([str(source), os.path.normpath(path)])
+    def need(self, source, name, beside=""):
+        """Notes that a source names another asset, which may lie beside a third. The build fails if no rule makes it."""
+        paths = [os.path.join(folder, name) for folder in (os.path.dirname(beside), *SEARCH_FOLDERS)]
+        self.needs.append([f"{source}: names {name}, which no rule makes", [os.path.normpath(path) for path in paths]])
 
     def cached(self, key, make):
         """The bytes that make() returns. The key must hold everything they depend on."""
