@@ -1,0 +1,26 @@
+// How clothes are named. A type such as "top" has the parts top_1, top_2, ... on a model, and item 3 of it has the
+// pictures top/3_1.png, top/3_2.png, ... An item may call the picture of its first part just top/3.png.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/rig/Armature.h"
+#include "engine/rig/Skeleton.h"
+
+namespace clothes {
+
+// From part 1 up to the first that the model lacks.
+std::vector<engine::Bone*> partsOf(const engine::Armature& model, const std::string& type);
+std::vector<engine::Slot*> partsOf(engine::Skeleton& model, const std::string& type);
+
+// Null when the item has no picture for that part, which counts from 1.
+engine::Texture* loadPicture(const std::string& root, const std::string& type, long index, int part);
+
+// Shows the picture on the part.
+void putOn(engine::Bone& part, engine::Texture* picture);
+void putOn(engine::Slot& part, engine::Texture* picture);
+void takeOff(engine::Bone& part);
+void takeOff(engine::Slot& part);
+
+}  // namespace clothes
