@@ -6,7 +6,6 @@ from pathlib import Path
 from xml.etree import ElementTree
 from xml.sax.saxutils import escape, quoteattr
 
-import cloth
 import shapes
 from errors import ContentError
 from manifest import locate
@@ -51,7 +50,6 @@ def load(bench, file):
 def _parse(file, data):
     try:
         root = ElementTree.fromstring(data)
-        cloth.expand(root)
         for element in root.iter():
             element.tag = _local_name(element.tag)
             element.attrib = {_local_name(key): value for key, value in element.attrib.items()}
