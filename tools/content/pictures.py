@@ -15,6 +15,13 @@ SEARCH_AREA = (-1000, -1000, 2000, 2000)
 MEASURE_PIXELS = 400
 VISIBLE_ALPHA = 6
 JPEG_QUALITY = 92
+# The build is parallel already, and the renderer takes a fresh canvas for every translucent shape. With one thread,
+# and an allocator that keeps its memory, a dress costs a quarter of the processor time.
+RENDERER_SETTINGS = {
+    "RAYON_NUM_THREADS": "1",
+    "MALLOC_MMAP_THRESHOLD_": str(32 << 20),
+    "MALLOC_TRIM_THRESHOLD_": str(512 << 20),
+}
 
 
 def build_png(rule, bench):
@@ -127,7 +134,7 @@ class Composer:
             f' viewBox="{" ".join(f"{number:g}" for number in canvas)}" preserveAspectRatio="none"'
             f' stroke-linejoin="round" stroke-linecap="round">{markup}</svg>'
         )
-        return self._bench.cached(document, lambda: run_tool(["rsvg-convert"], document.encode()))
+        return self._bench.cached(document, lambda: run_tool(["rsvg-convert"], document.encode(), RENDERER_SETTINGS))
 
 
 def _rectangle(numbers):

@@ -22,10 +22,11 @@ def write_atomically(file, data):
     draft.replace(file)
 
 
-def run_tool(command, stdin=b""):
-    """The standard output of a program that has to succeed."""
+def run_tool(command, stdin=b"", settings=None):
+    """The standard output of a program that has to succeed. Settings are added to its environment."""
+    environment = os.environ | (settings or {})
     try:
-        done = subprocess.run(command, input=stdin, capture_output=True, check=False)
+        done = subprocess.run(command, input=stdin, env=environment, capture_output=True, check=False)
     except OSError as error:
         raise ContentError(f"cannot run {command[0]}: {error.strerror}") from error
     if done.returncode != 0:
