@@ -9,7 +9,7 @@ from errors import ContentError
 from workbench import run_tool
 
 PICTURE_KEYS = {"from", "canvas", "bounds", "scale", "margin", "hide", "replace"}
-LAYER_KEYS = {"from", "transform", "opacity", "crop", "fit", "hide", "replace"}
+LAYER_KEYS = {"from", "transform", "opacity", "without", "crop", "fit", "hide", "replace"}
 # Where a drawing is looked for when its extent is measured, and how finely.
 SEARCH_AREA = (-1000, -1000, 2000, 2000)
 MEASURE_PIXELS = 400
@@ -93,6 +93,8 @@ class Composer:
         markup = self._layer(layer["from"], hidden + layer.get("hide", []))
         for old, new in layer.get("replace", {}).items():
             markup = markup.replace(old, str(new))
+        if "without" in layer:
+            markup = self._cut_out(markup, self._layer(layer["without"], hidden))
         if "crop" in layer:
             markup = self._cropped(markup, _rectangle(layer["crop"]))
         if "fit" in layer:
@@ -101,6 +103,16 @@ class Composer:
             if key in layer:
                 markup = f'<g {key}="{layer[key]}">{markup}</g>'
         return markup
+
+    def _cut_out(self, markup, hole):
+        """The hole's soft rim is not cut, so that no seam shows when the two are put together again."""
+        name = f"hole{next(self._serial)}"
+        area = 'x="{}" y="{}" width="{}" height="{}"'.format(*SEARCH_AREA)
+        solid_black = '<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1.6 -.6"/>'
+        return (
+            f'<filter id="{name}_black">{solid_black}</filter><mask id="{name}" maskUnits="userSpaceOnUse" {area}>'
+            f'<rect {area} fill="#fff"/><g filter="url(#{name}_black)">{hole}</g></mask><g mask="url(#{name})">{markup}</g>'
+        )
 
     def _cropped(self, markup, area):
         name = f"crop{next(self._serial)}"

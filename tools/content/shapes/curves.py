@@ -70,7 +70,7 @@ def band(left, right, steps=40):
     return "M" + " ".join(f"{point.real:.2f},{point.imag:.2f}" for point in edge) + "Z"
 
 
-def sliver(line, width, start=0.0, end=1.0):
+def sliver(line, width, start=0.0, end=1.0, steps=40):
     """Path text of a stroke along part of a curve: full width in the middle, pointed at both ends."""
 
     def side(sign):
@@ -80,4 +80,30 @@ def sliver(line, width, start=0.0, end=1.0):
 
         return at
 
-    return band(side(1), side(-1))
+    return band(side(1), side(-1), steps)
+
+
+def mix(a, b, share):
+    return a + (b - a) * share
+
+
+def numbers(text):
+    return [float(number) for number in NUMBER.findall(text)]
+
+
+def spline(knots):
+    """The smooth function from 0 to 1 that passes through two or more points, or numbers, at even steps."""
+    padded = [2 * knots[0] - knots[1], *knots, 2 * knots[-1] - knots[-2]]
+
+    def at(t):
+        position = min(max(t, 0), 1) * (len(knots) - 1)
+        index = min(int(position), len(knots) - 2)
+        a, b, c, d = padded[index : index + 4]
+        s = position - index
+        return b + s * (c - a + s * (2 * a - 5 * b + 4 * c - d + s * (3 * (b - c) + d - a))) / 2
+
+    return at
+
+
+def length(line, steps=24):
+    return sum(abs(line((i + 1) / steps) - line(i / steps)) for i in range(steps))
