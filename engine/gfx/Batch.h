@@ -43,8 +43,6 @@ private:
     Blend m_blend;
     std::vector<Vertex> m_vertices;
     std::vector<std::uint16_t> m_indices;
-    GlName m_vertexBuffer;
-    GlName m_indexBuffer;
 };
 
 }  // namespace engine

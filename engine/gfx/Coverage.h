@@ -2,11 +2,10 @@
 // All in pixels from the picture's top-left corner, with a margin for filtering.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/io/Image.h"
 
 namespace engine {
 
@@ -18,7 +17,7 @@ struct Coverage {
         float right;
     };
 
-    static Coverage of(std::span<const std::uint8_t> rgba, int width, int height);
+    static Coverage of(const Image& image);
 
     // Around every pixel that is not wholly transparent.
     Rect bounds;

@@ -21,6 +21,9 @@ extern const char* const kStandardVertexShader;
 // The oldest GL error that nobody has read, or 0.
 unsigned takeGlError();
 
+// Where every program takes its vertices from.
+enum VertexAttribute : unsigned { kPositionAttribute, kTexCoordAttribute, kColorAttribute };
+
 class Program : public Object {
 public:
     using Value = std::variant<int, float, Vec2, glm::vec4, Ref<Texture>>;

@@ -17,6 +17,7 @@ private:
     friend class Renderer;
 
     explicit RenderTarget(Ref<Texture> texture);
+    void bind();
     // Most targets never clip, so the stencil buffer is made on first use. The target must be bound.
     void attachStencil();
     // These keep the texture's coverage up to date.

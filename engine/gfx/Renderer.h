@@ -99,10 +99,14 @@ private:
     };
 
     bool isDrawing() const;
+    Rect visibleArea() const;
+    Rect toPixels(const Rect& box) const;
     const Mask* shapingMask() const;
     bool skipsTransparent(const Material& material) const;
     Material resolve(Material material, bool opaque);
     void submit(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
+    void pushSurface(Surface surface);
+    void popSurface();
     void bindSurface();
     void bindScissor();
     void bindMask();

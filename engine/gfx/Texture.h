@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <span>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -14,24 +12,20 @@
 
 namespace engine {
 
-class Image;
-
 enum class Filter { Nearest, Linear };
 
 class Texture : public Object {
 public:
     // Pixels made ready for the GPU. Any thread may prepare them.
     struct Pixels {
-        explicit Pixels(const Image& image);
+        explicit Pixels(Image image);
 
-        int width;
-        int height;
-        std::vector<std::uint8_t> rgba;
+        Image premultiplied;
         Coverage coverage;
     };
 
     // Each is null, with a log line, for a size that is empty or more than the GPU takes.
-    [[nodiscard]] static Ref<Texture> fromImage(const Image& image, std::string name = {});
+    [[nodiscard]] static Ref<Texture> fromImage(Image image, std::string name = {});
     [[nodiscard]] static Ref<Texture> fromPixels(Pixels pixels, std::string name);
     [[nodiscard]] static Ref<Texture> transparent(int width, int height);
     ~Texture() override;
@@ -48,8 +42,8 @@ public:
     // Builds the smaller levels from what the texture holds now, and filters between them.
     // Both sides must be powers of two.
     void generateMipmaps();
-    // Replaces a block of pixels with premultiplied ones.
-    void write(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+    // Replaces the block of pixels whose top-left corner is given.
+    void write(int x, int y, Image block);
 
     unsigned glName() const { return m_texture.get(); }
 
@@ -60,7 +54,7 @@ public:
 private:
     friend class RenderTarget;
 
-    Texture(int width, int height, const std::uint8_t* rgba);
+    explicit Texture(const Image& premultiplied);
     void bindForChange() const;
     void cover(const Rect& area);
     std::size_t bytes() const;

@@ -2,9 +2,12 @@
 // Files can be decoded on a loader thread; everything else happens on the main thread.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/gfx/Texture.h"
@@ -43,11 +46,23 @@ public:
 
 private:
     class Loader;
+    struct Request {
+        std::string path;
+        std::string file;  // Empty when it is missing.
+        Ref<Texture> cached;
+        std::future<std::optional<Texture::Pixels>> pixels;
+        Completion completion;
+    };
 
-    Texture* keep(const std::string& key, Ref<Texture> texture);
+    // A file's entry is its full path, so that all its names share one texture.
+    std::string entryOf(const std::string& key) const;
+    Texture* held(const std::string& entry) const;
+    Texture* loadFile(const std::string& file, const std::string& path);
+    Texture* keep(const std::string& entry, const Ref<Texture>& texture);
     void reportLoads();
 
     std::map<std::string, Ref<Texture>> m_textures;
+    std::deque<Request> m_requests;
     std::unique_ptr<Loader> m_loader;
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/TextLayout.h"
-#include "engine/gfx/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -37,14 +37,8 @@ protected:
     void draw(const DrawState& state) override;
 
 private:
-    struct Stamp {
-        Ref<Texture> page;
-        Rect source;
-        Rect destination;
-    };
-
     void layOut();
-    std::vector<Stamp> stamps(float outlineWidth) const;
+    std::vector<Glyph> placeGlyphs(float outlineWidth) const;
 
     std::string m_text;
     const Font* m_font = nullptr;  // Fonts are never unloaded.
@@ -53,9 +47,9 @@ private:
     Color m_textColor = kWhite;
     Color m_outlineColor = kTransparent;
     float m_outlineWidth = 0;
-    float m_density = 0;  // The pixels to a point that the stamps were made for; 0 when they are stale.
-    std::vector<Stamp> m_letters;
-    std::vector<Stamp> m_outlines;
+    float m_density = 0;  // The pixels to a point that the glyphs were made for; 0 when they are stale.
+    std::vector<Glyph> m_letters;
+    std::vector<Glyph> m_outlines;
 };
 
 }  // namespace engine

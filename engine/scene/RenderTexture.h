@@ -22,7 +22,7 @@ public:
 
     Sprite* picture() const { return m_picture; }
     Texture* texture() const { return m_target->texture(); }
-    // An upright copy of the pixels (engine/io/Image.h).
+    // An upright copy of the pixels.
     Image toImage() const;
 
 private:

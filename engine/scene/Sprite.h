@@ -47,7 +47,7 @@ protected:
     void draw(const DrawState& state) override;
 
 private:
-    void setPicture(Texture* texture, const Rect& source);
+    void setPicture(Texture* texture, const Rect& source, const std::string& path);
 
     Ref<Texture> m_texture;
     Rect m_source;

@@ -1,0 +1,219 @@
+// The renderer's surfaces and their state: frames, targets, scissors and masks. RendererShapes.cpp draws on them.
+#include "engine/gfx/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/SpriteFrame.h"
+#include "engine/gfx/TextureCache.h"
+
+namespace engine {
+namespace {
+
+// One for each bit of the stencil buffer.
+constexpr std::size_t kMaxMasks = 8;
+
+void clearTo(Color color) {
+    const Color stored = color.premultiplied();
+    glClearColor(stored.r / 255.0f, stored.g / 255.0f, stored.b / 255.0f, stored.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Image readPixels(PixelRect rect) {
+    Image image(rect.width, rect.height);
+    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    image.flipVertically();
+    return image;
+}
+
+GLuint maskBit(std::size_t depth) {
+    return depth <= kMaxMasks ? 1u << (depth - 1) : 0;
+}
+
+}  // namespace
+
+void Renderer::beginFrame(Size visibleSize) {
+    if (m_viewport.width > 0) m_pixelScale = static_cast<float>(m_viewport.width) / visibleSize.width;
+    pushSurface({.pixels = m_viewport, .area = visibleSize});
+    m_drawCalls = 0;
+    if (m_screenRasterised) clearTo(kBlack);
+}
+
+void Renderer::endFrame() {
+    popSurface();
+    if (m_screenRasterised) m_frameDrawCalls = m_drawCalls;
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+Image Renderer::readScreen() {
+    pushSurface({.pixels = m_viewport});
+    Image image = readPixels(m_viewport);
+    popSurface();
+    for (Color& pixel : image.pixels()) pixel.a = 255;
+    return image;
+}
+
+void Renderer::releaseContext() {
+    TextureCache::instance().clear();
+    SpriteFrameCache::instance().clear();
+    ProgramCache::instance().clear();
+    GlyphAtlas::instance().clear();
+    *this = {};
+    GlName::forgetAll();
+}
+
+void Renderer::flush() {
+    if (m_batch.isEmpty()) return;
+    const Size area = m_surfaces.back().area;
+    m_batch.submit({2 / area.width, 2 / area.height, -1, -1});
+    ++m_drawCalls;
+}
+
+void Renderer::flushIfUsing(const Program* program) {
+    if (m_batch.uses(program)) flush();
+}
+
+void Renderer::pushScissor(const Rect& box) {
+    if (!isDrawing()) return;
+    flush();
+    m_surfaces.back().scissors.push_back(visibleArea().intersection(box));
+    bindScissor();
+}
+
+void Renderer::popScissor() {
+    if (!isDrawing()) return;
+    flush();
+    m_surfaces.back().scissors.pop_back();
+    bindScissor();
+}
+
+void Renderer::pushMask(bool inverted, std::optional<float> alphaThreshold) {
+    if (!isDrawing()) return;
+    flush();
+    Surface& surface = m_surfaces.back();
+    if (surface.target) surface.target->attachStencil();
+    surface.masks.push_back({.inverted = inverted, .alphaThreshold = alphaThreshold});
+    expect(surface.masks.size() <= kMaxMasks, "Too many nested masks: the innermost do not clip");
+    bindMask();
+    glClearStencil(inverted ? 0xff : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::applyMask() {
+    if (!isDrawing()) return;
+    flush();
+    m_surfaces.back().masks.back().shaping = false;
+    bindMask();
+}
+
+void Renderer::popMask() {
+    if (!isDrawing()) return;
+    flush();
+    m_surfaces.back().masks.pop_back();
+    bindMask();
+}
+
+void Renderer::pushTarget(RenderTarget& target, Size area) {
+    pushSurface({.target = &target, .pixels = {0, 0, target.texture()->width(), target.texture()->height()}, .area = area});
+}
+
+void Renderer::popTarget() {
+    if (expect(!m_surfaces.empty() && m_surfaces.back().target, "No render target is open")) popSurface();
+}
+
+void Renderer::clear(Color color) {
+    if (!expect(!m_surfaces.empty() && m_surfaces.back().target, "No render target is open")) return;
+    flush();
+    clearTo(color);
+    m_surfaces.back().target->noteCleared(color.a == 0);
+}
+
+Image Renderer::read(RenderTarget& target) {
+    pushTarget(target, target.texture()->size());
+    Image image = readPixels(m_surfaces.back().pixels);
+    popSurface();
+    image.unpremultiply();
+    return image;
+}
+
+bool Renderer::isDrawing() const {
+    return !m_surfaces.empty() && (m_screenRasterised || m_surfaces.back().target);
+}
+
+Rect Renderer::visibleArea() const {
+    const Surface& surface = m_surfaces.back();
+    return surface.scissors.empty() ? Rect{{}, surface.area} : surface.scissors.back();
+}
+
+Rect Renderer::toPixels(const Rect& box) const {
+    const Surface& surface = m_surfaces.back();
+    const Vec2 scale = Vec2(surface.pixels.width, surface.pixels.height) / surface.area.vec();
+    const Vec2 origin = Vec2(surface.pixels.x, surface.pixels.y) + box.origin() * scale;
+    return {origin, Size(box.width * scale.x, box.height * scale.y)};
+}
+
+const Renderer::Mask* Renderer::shapingMask() const {
+    const std::vector<Mask>& masks = m_surfaces.back().masks;
+    return !masks.empty() && masks.back().shaping ? &masks.back() : nullptr;
+}
+
+void Renderer::pushSurface(Surface surface) {
+    flush();
+    m_surfaces.push_back(std::move(surface));
+    bindSurface();
+}
+
+void Renderer::popSurface() {
+    flush();
+    m_surfaces.pop_back();
+    if (m_surfaces.empty()) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    bindSurface();
+}
+
+void Renderer::bindSurface() {
+    const Surface& surface = m_surfaces.back();
+    if (surface.target) {
+        surface.target->bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(surface.pixels.x, surface.pixels.y, surface.pixels.width, surface.pixels.height);
+    glDisable(GL_DITHER);
+    bindScissor();
+    bindMask();
+}
+
+void Renderer::bindScissor() {
+    if (m_surfaces.back().scissors.empty()) return glDisable(GL_SCISSOR_TEST);
+    const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    const Rect box = toPixels(visibleArea());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
+}
+
+// Each mask sets its own bit where it lets drawing through; a pixel is drawn where all the bits are set.
+void Renderer::bindMask() {
+    const std::size_t depth = m_surfaces.back().masks.size();
+    const Mask* shaping = shapingMask();
+    const GLboolean paints = shaping ? GL_FALSE : GL_TRUE;
+    glColorMask(paints, paints, paints, paints);
+    if (depth == 0) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    if (shaping) {
+        glStencilMask(maskBit(depth));
+        glStencilFunc(GL_ALWAYS, shaping->inverted ? 0 : 0xff, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(GL_EQUAL, 0xff, maskBit(depth) * 2 - 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
+}  // namespace engine

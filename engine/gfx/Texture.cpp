@@ -1,0 +1,128 @@
+#include "engine/gfx/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+
+// How far the levels in use spread a pixel, down to an eighth of the size.
+constexpr float kMipmapMargin = 16;
+
+std::size_t liveTextures = 0;
+std::size_t liveTextureBytes = 0;
+
+bool fitsGpu(int width, int height, const std::string& name) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (width > 0 && height > 0 && width <= limit && height <= limit) return true;
+    logError("Cannot make a texture of %d by %d pixels (the limit is %d): %s", width, height, limit, name.c_str());
+    return false;
+}
+
+}  // namespace
+
+Texture::Pixels::Pixels(Image image) : premultiplied(std::move(image)), coverage(Coverage::of(premultiplied)) {
+    if (!coverage.solid) premultiplied.premultiply();
+}
+
+Ref<Texture> Texture::fromImage(Image image, std::string name) {
+    return fromPixels(Pixels(std::move(image)), std::move(name));
+}
+
+Ref<Texture> Texture::fromPixels(Pixels pixels, std::string name) {
+    if (!fitsGpu(pixels.premultiplied.width(), pixels.premultiplied.height(), name)) return nullptr;
+    Ref<Texture> texture = new Texture(pixels.premultiplied);
+    texture->m_coverage = std::move(pixels.coverage);
+    texture->m_name = std::move(name);
+    return texture;
+}
+
+Ref<Texture> Texture::transparent(int width, int height) {
+    return fitsGpu(width, height, "a blank one") ? new Texture(Image(width, height)) : nullptr;
+}
+
+Texture::Texture(const Image& premultiplied)
+    : m_texture(GlName::generate(GlName::Kind::Texture)),
+      m_width(premultiplied.width()),
+      m_height(premultiplied.height()) {
+    glBindTexture(GL_TEXTURE_2D, glName());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    ++liveTextures;
+    liveTextureBytes += bytes();
+}
+
+Texture::~Texture() {
+    --liveTextures;
+    liveTextureBytes -= bytes();
+}
+
+void Texture::setFilter(Filter filter) {
+    const bool linear = filter == Filter::Linear;
+    const GLint betweenLevels = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    const GLint withinLevel = linear ? GL_LINEAR : GL_NEAREST;
+    bindForChange();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_hasMipmaps ? betweenLevels : withinLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, withinLevel);
+}
+
+void Texture::generateMipmaps() {
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    if (!expect(isPowerOfTwo(m_width) && isPowerOfTwo(m_height), "Mipmaps need sides that are powers of two")) return;
+    bindForChange();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    liveTextureBytes -= bytes();
+    m_hasMipmaps = true;
+    liveTextureBytes += bytes();
+    setFilter(Filter::Linear);
+    if (!m_coverage.solid && !m_coverage.bounds.isEmpty()) cover(m_coverage.bounds);
+}
+
+void Texture::write(int x, int y, Image block) {
+    block.premultiply();
+    bindForChange();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width(), block.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    block.pixels().data());
+    cover({x, y, block.width(), block.height()});
+}
+
+std::size_t Texture::liveCount() {
+    return liveTextures;
+}
+
+std::size_t Texture::liveBytes() {
+    return liveTextureBytes;
+}
+
+// What is batched was drawn before the change, and must not see it.
+void Texture::bindForChange() const {
+    Renderer::instance().flush();
+    glBindTexture(GL_TEXTURE_2D, glName());
+}
+
+void Texture::cover(const Rect& area) {
+    const float margin = m_hasMipmaps ? kMipmapMargin : 1;
+    Vec2 low = area.origin() - margin;
+    Vec2 high = Vec2(area.right(), area.top()) + margin;
+    if (const Rect& old = m_coverage.bounds; !old.isEmpty()) {
+        low = {std::min(low.x, old.x), std::min(low.y, old.y)};
+        high = {std::max(high.x, old.right()), std::max(high.y, old.top())};
+    }
+    m_coverage = {.bounds = rect().intersection({low.x, low.y, high.x - low.x, high.y - low.y})};
+}
+
+std::size_t Texture::bytes() const {
+    const std::size_t topLevel = sizeof(Color) * m_width * m_height;
+    return m_hasMipmaps ? topLevel * 4 / 3 : topLevel;
+}
+
+}  // namespace engine

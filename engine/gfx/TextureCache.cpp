@@ -1,0 +1,149 @@
+#include "engine/gfx/TextureCache.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Scheduler.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+std::optional<Texture::Pixels> decode(const std::string& file) {
+    std::optional<Image> image = Image::load(file);
+    if (!image) return std::nullopt;
+    return Texture::Pixels(std::move(*image));
+}
+
+Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& name) {
+    return pixels ? Texture::fromPixels(std::move(*pixels), name) : nullptr;
+}
+
+}  // namespace
+
+// Runs jobs one after another on a thread of its own, and finishes them before it goes.
+class TextureCache::Loader {
+public:
+    void post(std::function<void()> job) {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        m_changed.notify_all();
+    }
+
+    void waitUntilIdle() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_jobs.empty(); });
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty(); })) {
+            const std::function<void()> job = std::move(m_jobs.front());
+            lock.unlock();
+            job();
+            lock.lock();
+            m_jobs.pop_front();
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::deque<std::function<void()>> m_jobs;  // The first stays while it runs.
+    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::load(const std::string& path) {
+    const std::optional<std::string> file = requireFile(path);
+    return file ? loadFile(*file, path) : nullptr;
+}
+
+Texture* TextureCache::loadIfPresent(const std::string& path) {
+    const std::optional<std::string> file = findFile(path);
+    return file ? loadFile(*file, path) : nullptr;
+}
+
+void TextureCache::loadAsync(const std::string& path, Completion completion) {
+    const std::string file = requireFile(path).value_or("");
+    Request request{.path = path, .file = file, .cached = held(file), .completion = std::move(completion)};
+    const bool needsDecoding = !file.empty() && !request.cached;
+    const auto result = std::make_shared<std::promise<std::optional<Texture::Pixels>>>();
+    request.pixels = result->get_future();
+    m_requests.push_back(std::move(request));
+
+    if (!m_loader) m_loader = std::make_unique<Loader>();
+    m_loader->post([this, result, file, needsDecoding] {
+        result->set_value(needsDecoding ? decode(file) : std::nullopt);
+        Scheduler::instance().runOnMainThread([this] { reportLoads(); });
+    });
+}
+
+void TextureCache::waitForLoads() {
+    if (m_loader) m_loader->waitUntilIdle();
+}
+
+Texture* TextureCache::find(const std::string& key) const {
+    return held(entryOf(key));
+}
+
+Texture* TextureCache::add(const std::string& key, const Image& image) {
+    return keep(key, Texture::fromImage(image, key));
+}
+
+void TextureCache::remove(const std::string& key) {
+    m_textures.erase(entryOf(key));
+}
+
+void TextureCache::remove(const Texture* texture) {
+    std::erase_if(m_textures, [texture](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::clear() {
+    m_loader.reset();
+    m_requests.clear();
+    m_textures.clear();
+}
+
+std::string TextureCache::entryOf(const std::string& key) const {
+    return m_textures.contains(key) ? key : findFile(key).value_or(key);
+}
+
+Texture* TextureCache::held(const std::string& entry) const {
+    const auto found = m_textures.find(entry);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::loadFile(const std::string& file, const std::string& path) {
+    Texture* texture = held(file);
+    return texture ? texture : keep(file, upload(decode(file), path));
+}
+
+Texture* TextureCache::keep(const std::string& entry, const Ref<Texture>& texture) {
+    if (texture) m_textures[entry] = texture;
+    return texture;
+}
+
+void TextureCache::reportLoads() {
+    const auto isDecoded = [](const Request& request) {
+        return request.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    while (!m_requests.empty() && isDecoded(m_requests.front())) {
+        Request request = std::move(m_requests.front());
+        m_requests.pop_front();
+        // The same file may have been loaded in the meantime.
+        Ref<Texture> texture = request.cached ? request.cached.get() : held(request.file);
+        if (!texture) texture = keep(request.file, upload(request.pixels.get(), request.path));
+        if (request.completion) request.completion(texture);
+    }
+}
+
+}  // namespace engine
