@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "depends/component/data/SingleTon.h"
+#include "data/SingleTon.h"
 #include "engine/rig/Armature.h"
 #include "engine/rig/Skeleton.h"
 #include "engine/scene/Sprite.h"
