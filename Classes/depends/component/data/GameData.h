@@ -25,7 +25,7 @@ public:
 
     // Reads the table of default outfits.
     void initConfig(const std::string& path);
-    void csvParse(CSVParse* parser);
+    void csvParse(const CSVParse* parser);
     std::vector<std::string> getTypeNames() const { return typeNames; }
 
     // Outfits
