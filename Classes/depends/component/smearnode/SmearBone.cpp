@@ -58,6 +58,6 @@ Vec2 SmearBone::positionInArmature(Vec2 worldPoint) const {
 void SmearBone::draw(const std::vector<Vec2>& points) {
     std::vector<Vec2> mapped;
     mapped.reserve(points.size());
-    for (const Vec2 point : points) mapped.push_back(positionInArmature(point));
+    for (const Vec2& point : points) mapped.push_back(positionInArmature(point));
     SmearNode::draw(mapped);
 }

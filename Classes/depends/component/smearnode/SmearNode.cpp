@@ -81,7 +81,7 @@ void SmearNode::draw(const std::vector<Vec2>& points) {
     const Affine toPixels = picture()->worldTransform().inverse();
     const Rect canvas({}, picture()->size());
     begin();
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         if (const Vec2 pixel = toPixels.apply(point); canvas.contains(pixel)) stamp(pixel);
     end();
 }

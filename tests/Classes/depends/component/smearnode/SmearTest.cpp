@@ -62,7 +62,7 @@ protected:
 TEST(SmearMath, StepsInWholePointsAndLeavesOutTheEnd) {
     const auto xs = [](float to, float step) {
         std::vector<float> result;
-        for (const Vec2 point : smearMath::interpolate({0, 0}, {to, 0}, step)) result.push_back(std::round(point.x));
+        for (const Vec2& point : smearMath::interpolate({0, 0}, {to, 0}, step)) result.push_back(std::round(point.x));
         return result;
     };
     EXPECT_THAT(xs(12, 4.9f), testing::ElementsAre(0, 4, 8));
@@ -177,7 +177,7 @@ TEST_F(SmearTest, ASegmentCanvasPaintsOnlyTheRegionOfItsColour) {
     canvas->draw(Vec2(20, 30));
     EXPECT_EQ(pixelOf(canvas, 20, 33), targetAt(20, 33));
 
-    for (const Vec2 outside : {Vec2(-0.5f, 10), Vec2(100, 10), Vec2(10, 0), Vec2(10, 60.5f), Vec2(1e20f, 10)})
+    for (const Vec2& outside : {Vec2(-0.5f, 10), Vec2(100, 10), Vec2(10, 0), Vec2(10, 60.5f), Vec2(1e20f, 10)})
         EXPECT_EQ(canvas->getPixelColor(outside), glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(SmearSegment::createWithSegment("missing.png", "target.png"), nullptr);
 }
