@@ -12,6 +12,8 @@ from .curves import blend, curve, curves, direction, evenly, sliver
 
 FABRICS = "/wardrobe/fabrics.svg"
 LINE_WIDTH = 1.1
+# How strongly cloth darkens towards its edge.
+ROUNDNESS = 0.5
 
 # How far a hem hangs (0 to 1) across one fold (0 to 1).
 HEMS = {
@@ -61,7 +63,9 @@ def drape(element, fabric, folds=7, hem="wave", depth=5.0, gloss=0.3, sheer=0.0,
     outline = _polygon([surface(u, 0) for u in _steps(30)] + right + bottom[::-1] + left[::-1])
     details = "".join(_woven(child, surface) for child in element) + _folds(surface, creases, fabric, gloss, hem == "pleat")
     edging = _piping(_polyline(bottom), piping, 2) if piping else ""
-    return _shaded(outline, fabric, details, sheer) + edging + _sewn_on(element, surface)
+    # A narrow frill is all edge: full shade there would dull it.
+    roundness = 0.1 if "seam" in hanging else ROUNDNESS
+    return _shaded(outline, fabric, details, sheer, roundness) + edging + _sewn_on(element, surface)
 
 
 @shape
@@ -257,12 +261,12 @@ def _petal(left, right, fabric, sheer, markings=""):
     return _shaded(outline, fabric, details + markings, sheer, roundness=0.2)
 
 
-def _shaded(outline, fabric, details, sheer, roundness=0.55):
+def _shaded(outline, fabric, details, sheer, roundness=ROUNDNESS):
     name = _new_id()
     return f'<defs><path id="{name}" d="{outline}"/></defs>' + _shaded_reference("#" + name, fabric, details, sheer, roundness)
 
 
-def _shaded_reference(outline, fabric, details, sheer, roundness=0.55):
+def _shaded_reference(outline, fabric, details, sheer, roundness=ROUNDNESS):
     """Cloth within an outline: its shadow, fill, details, shaded edge and line."""
     clip, use = _new_id(), f'<use href="{outline}"'
     return (
