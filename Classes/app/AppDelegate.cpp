@@ -1,0 +1,56 @@
+#include "app/AppDelegate.h"
+
+#include "app/DefaultScene.h"
+#include "app/GamePlatform.h"
+#include "component/helper/NodeHelper.h"
+#include "data/HomeDecoManager.h"
+#include "data/IRCManager.h"
+#include "depends/component/data/GameData.h"
+#include "depends/rklibrary/RKAdsManager.h"
+#include "depends/rklibrary/RKVisibleRect.h"
+#include "engine/core/Messages.h"
+#include "engine/io/Files.h"
+#include "engine/platform/LibraryHook.h"
+#include "engine/platform/SystemLog.h"
+#include "engine/scene/Director.h"
+#include "scene/HomeScene.h"
+
+using namespace engine;
+
+void nativeStartUp(JNIEnv*) {
+    systemLog(LogPriority::Debug, "main", "%s", __func__);
+    immortal<AppDelegate>();
+}
+
+SurfaceFormat AppDelegate::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::onLaunch() {
+    if (Window::instance().viewName().empty()) Window::instance().setViewName("TEZA0002");
+    RKVisibleRect::setupVisibleRect(640, 960);
+    addSearchPath("content/");
+    addSearchPath("res/");
+
+    IRCManager::getInstance()->initConfig("configs/TEZA0004_IRC.csv");
+    GameData::getInstance()->initConfig("configs/DefaultClothes.csv");
+    GamePlatform::setPlatform(GamePlatform::Platform::AndroidStore);
+    HomeDecoManager::getInstance()->initData();
+    RKAdsManager::getInstance()->setDebugMode(true);
+    NodeHelper::getInstance()->setDebugEnable(false);
+
+    Director::instance().setFrameInterval(1.0f / 60);
+    Director::instance().replaceScene(DefaultScene::sceneWithDelegate([] { Director::instance().replaceScene(HomeScene::createScene()); }));
+    return true;
+}
+
+void AppDelegate::onBackground() {
+    Director::instance().setAnimating(false);
+}
+
+void AppDelegate::onForeground() {
+    Director::instance().setAnimating(true);
+    const auto data = makeRef<AdsNotificationData>();
+    data->setAdsType(kAdsRewarded);
+    NotificationCenter::instance().post(kAdsNotification, data);
+}

@@ -1,0 +1,20 @@
+// The loading screen of every scene change: a layout that plays its animation once the fade into it is over.
+#pragma once
+
+#include "app/LoadingLayerBase.h"
+#include "ui/StudioLayer.h"
+
+class LoadingLayer : public LoadingLayerBase {
+public:
+    // There is one look, whatever the name.
+    static LoadingLayer* createWithName(int name) { return engine::createWith<LoadingLayer>(&LoadingLayer::initWithName, name); }
+    virtual bool initWithName(int name);
+
+protected:
+    void onEnter() override;
+    void onTransitionFinished() override;
+    void onExit() override;
+
+private:
+    engine::Ref<StudioLayer> layout;
+};

@@ -1,0 +1,60 @@
+#include "app/SceneEnter.h"
+
+#include "app/LoadingLayer.h"
+#include "depends/rklibrary/NoBannerNode.h"
+#include "engine/scene/Director.h"
+#include "scene/HomeScene.h"
+#include "ui/PopDialog.h"
+
+using namespace engine;
+
+namespace {
+
+SceneFactory fadingInto(SceneFactory factory) {
+    return [factory = std::move(factory)] { return SceneManager::withDefaultTransition(factory()); };
+}
+
+}  // namespace
+
+SceneEnter::SceneEnter() {
+    using enum SceneType;
+    sceneCollector = {
+        {Home, fadingInto(HomeScene::createScene)},
+    };
+    preloadImgFiles = {
+        {Home, {}},
+        {Map, {"animation/map/map3.png", "animation/map/map0.png", "animation/map/map1.png", "animation/map/map2.png"}},
+        {Spa, {"bg/spa_bg.png", "animation/spa/spa0.png", "animation/spa/spa1.png", "animation/spa/spa2.png"}},
+        {MakeUp, {"animation/makeup/makeup0.png", "animation/makeup/makeup1.png"}},
+        {DressUp, {"animation/dress/skeleton.png", "bg/dress_bg.png"}},
+    };
+}
+
+void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
+    if (!sceneCollector.contains(type)) return;
+    if (preloadImgFiles.contains(type)) setAsyncImgFiles(preloadImgFiles.at(type));
+    PopDialog::clearDialog();
+
+    SceneManager* manager = SceneManager::getInstance();
+    Scene* fade = SceneManager::withDefaultTransition(manager->getLoadingScene(LoadingLayer::createWithName(0)));
+    fade->addChild(NoBannerNode::create());
+    manager->setNextScene(factory ? std::move(factory) : getSceneByType(type));
+    manager->replaceLoaing(fade, std::exchange(asyncImgFiles, {}));
+}
+
+void SceneEnter::enterDressUpSceneWithSuitIndex(long) {
+    enterScene(SceneType::DressUp);
+}
+
+SceneFactory SceneEnter::getSceneByType(SceneType type) const {
+    const auto found = sceneCollector.find(type);
+    return found == sceneCollector.end() ? SceneFactory() : found->second;
+}
+
+void SceneEnter::dialogEnterScene(SceneType type, Node*, AdsType ads) {
+    PopDialog::showInNode(runningScene(), "exit", [=, this] { enterScene(type, ads); });
+}
+
+void SceneEnter::dialogExit(Node* node) {
+    PopDialog::showInNode(runningScene(), "exit", [] { Director::instance().end(); }, node);
+}

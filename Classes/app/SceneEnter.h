@@ -1,0 +1,44 @@
+// The scene table: how every main scene is built, which pictures it wants loaded first,
+// and the way to it behind the loading screen.
+#pragma once
+
+#include <map>
+
+#include "app/SceneManager.h"
+#include "data/SingleTon.h"
+
+class SceneEnter : public SingleTon<SceneEnter> {
+public:
+    // The numbers also key the saved flags of visited modules.
+    enum class SceneType { Home = 0, Map = 1, Spa = 2, MakeUp = 3, DressUp = 4, Garden = 10, Photo = 11 };
+    enum class AdsType { FromMap = 3569, Elsewhere = 3572 };
+    using SceneTable = std::map<SceneType, SceneFactory>;
+
+    SceneEnter();
+
+    // A factory replaces the table's for this one change. A type that the table lacks changes nothing.
+    void enterScene(SceneType type, AdsType ads = AdsType::Elsewhere, SceneFactory factory = {});
+    // Changes the suit on the spot when the dress-up scene is running already.
+    void enterDressUpSceneWithSuitIndex(long suitIndex);
+    SceneFactory getSceneByType(SceneType type) const;
+
+    // These ask the player first.
+    void dialogEnterScene(SceneType type, engine::Node* node, AdsType ads);
+    void dialogExit(engine::Node* node);
+
+    bool isShowAds() const { return counter != 0 && counter % 4 == 0; }
+    bool isShowRateUs() const { return counter != 0 && counter % 5 == 0; }
+
+    virtual SceneTable getSceneCollector() const { return sceneCollector; }
+    virtual void setSceneCollector(SceneTable table) { sceneCollector = std::move(table); }
+    virtual std::vector<std::string> getAsyncImgFiles() const { return asyncImgFiles; }
+    virtual void setAsyncImgFiles(std::vector<std::string> files) { asyncImgFiles = std::move(files); }
+    virtual int getCounter() const { return counter; }
+    virtual void setCounter(int value) { counter = value; }
+
+private:
+    SceneTable sceneCollector;
+    std::vector<std::string> asyncImgFiles;
+    std::map<SceneType, std::vector<std::string>> preloadImgFiles;
+    int counter = 0;
+};

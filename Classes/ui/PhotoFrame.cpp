@@ -1,0 +1,106 @@
+#include "ui/PhotoFrame.h"
+
+#include "component/helper/NodeHelper.h"
+#include "depends/rklibrary/RKAudioUtil.h"
+#include "depends/rklibrary/RKSocialNetwork.h"
+#include "depends/rklibrary/RKVisibleRect.h"
+#include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/io/Image.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kDimColor{0, 0, 0, 160};
+constexpr Color kFlashColor{255, 255, 255, 180};
+constexpr Vec2 kLogoPosition{30, 900};
+constexpr Vec2 kPhotoOffset{0, 60};
+constexpr Vec2 kButtonOffset{80, 85};
+constexpr int kGridZ = 110;
+
+}  // namespace
+
+Node* PhotoFrame::createFlash(std::function<void()> then) {
+    ColorLayer* flash = NodeHelper::getInstance()->createLayerColor({visibleSize().center(), visibleSize()}, kFlashColor);
+    flash->hide();
+    flash->run(sequence(blink(0.35f, 2), call(std::move(then)), removeSelf()));
+    return flash;
+}
+
+bool PhotoFrame::init(const std::vector<Node*>& layers, Node* logo) {
+    Sprite* frameSprite = Sprite::create("content/photos/photos_bg.png");
+    Sprite* photoSprite = Sprite::create("content/photos/photos.png");
+    if (!frameSprite || !photoSprite) return false;
+    takePhoto(layers, logo, photoSprite->size());
+    if (!capture) return false;
+
+    setName(kName);
+    setFill(kDimColor);
+    NodeHelper::getInstance()->setLayerColorCenterOfScreen(this);
+
+    Sprite* shot = Sprite::create(capture->texture());
+    shot->setFlippedY(true);
+    shot->setScale(NodeHelper::coveringScale(photoSprite->size()));
+    shot->setPosition(photoSprite->size().center());
+    photoSprite->addChild(shot);
+    photoSprite->setPosition(frameSprite->size().center() + kPhotoOffset);
+    frameSprite->addChild(photoSprite, -1);
+
+    frameSprite->setName("photo_frame");
+    RKVisibleRect::setPosition(frameSprite, RKVisibleRect::getDesignCenter());
+    saveButton = addButton(frameSprite, "btn_save", kButtonOffset.x);
+    shareButton = addButton(frameSprite, "btn_share", -kButtonOffset.x);
+
+    frameGrid = GridNode::create();
+    frameGrid->setSize(visibleSize());
+    frameGrid->addChild(frameSprite);
+    addChild(frameGrid, kGridZ);
+
+    NodeHelper::getInstance()->addNodeEvent(this, [this](NodeHelper::_EventParams event) {
+        if (!event.isTouchEndedInSide()) return;
+        RKAudioUtil::getInstance()->playEffect(kButtonSound);
+        turnAway();
+    });
+    return true;
+}
+
+void PhotoFrame::takePhoto(const std::vector<Node*>& layers, Node* logo, Size size) {
+    if (logo && !layers.empty()) {
+        logo->setAnchor({0, 1});
+        RKVisibleRect::setPosition(logo, kLogoPosition);
+        layers.back()->addChild(logo, NodeHelper::kTopZ);
+    }
+    capture = NodeHelper::getInstance()->captureScreenWithSize(layers, size);
+    if (logo) logo->removeFromParent();
+}
+
+Button* PhotoFrame::addButton(Node* frameSprite, const std::string& name, float offsetX) {
+    Button* button = Button::create("content/photos/" + name + ".png");
+    button->setName(name);
+    button->setPosition({frameSprite->size().width / 2 + offsetX, kButtonOffset.y});
+    frameSprite->addChild(button);
+    return button;
+}
+
+void PhotoFrame::save() {
+    if (!capture) return;
+    const auto confirm = [](bool saved) {
+        if (saved) RKSystemFunction().popAlertDialog("保存成功！", "");
+    };
+    RKSystemFunction().saveToAlbum(std::exchange(capture, nullptr)->toImage(), confirm, "default");
+    turnAway();
+}
+
+void PhotoFrame::share() const {
+    if (capture) RKSocialNetwork::getInstance()->shareWithImage(capture->toImage());
+}
+
+void PhotoFrame::turnAway() {
+    NodeHelper::getInstance()->lockScreen();
+    frameGrid->run(sequence(pageTurn(0.5f, 10, 15), call([then = onTurnedAway] {
+        NodeHelper::getInstance()->unlockScreen();
+        if (then) then();
+    })));
+}
