@@ -89,6 +89,18 @@ class BuildTest(unittest.TestCase):
         points = [(2, 2), (7, 7), (7, 2), (15, 2), (10, 2)]
         self.assertEqual([self.picture("a.png").getpixel(point) for point in points], [RED, RED, CLEAR, BLUE, CLEAR])
 
+    def test_hair_is_solid_where_mirrored_locks_overlap_and_is_cut_out_around_another_layer(self):
+        pair = '<path class="tress pair" data-width="60" data-shine="0" d="M10,-100 10,100"/>'
+        colours = "#ff0000 #ff0000 #ff0000 #ff0000 #0000ff #ff0000"  # Only the lines are blue.
+        self.made({
+            "a.svg": svg(f'<g data-shape="hair" data-colours="{colours}"><g id="back">{pair}</g></g>'),
+            "face.svg": svg(square("face", "#fff", 10)),
+            "assets.json": {"out": "a.png", "from": {"from": "a.svg#back", "without": "face.svg#face"}},
+        })
+        hair = self.picture("a.png")
+        self.assertEqual(hair.getbbox(), (0, 0, 10, 10))
+        self.assertIn(RED, hair.getdata())
+
     def test_only_what_is_out_of_date_is_made_and_stale_files_go(self):
         rules = [{"out": "a.png", "from": "a.svg"}, {"out": "b.png", "from": "b.svg"}]
         sources = {
