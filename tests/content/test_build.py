@@ -49,6 +49,22 @@ class BuildTest(unittest.TestCase):
         with Image.open(self.out / path) as picture:
             return picture.convert("RGBA")
 
+    def test_cloth_hangs_between_its_edges_with_its_stripes_clipped_to_it(self):
+        blurs = "".join(f'<filter id="{name}_blur"/>' for name in ("soft", "wide"))
+        skirt = (
+            '<g data-shape="drape" data-fabric="red" data-edges="M20,0L40,80" data-sag="0 0" data-folds="1" data-gloss="0"'
+            ' data-hem="{}"><path data-stripe=".5 .75" fill="#00f"/></g>'
+        )
+        self.made({
+            "wardrobe/fabrics.svg": svg(blurs + '<g data-shape="dye" data-name="red" data-colours="#f00 #f00 #f00 #f00"/>'),
+            "skirt.svg": svg(skirt.format("wave")),
+            "assets.json": {"assets": [{"out": "skirt.png", "from": "skirt.svg", "canvas": [-50, 0, 100, 100]}]},
+        })
+        picture = self.picture("skirt.png")
+        places = {(35, 20): RED, (30, 50): BLUE, (70, 50): BLUE, (80, 72): RED, (85, 50): CLEAR, (50, 95): CLEAR}
+        self.assertEqual({place: picture.getpixel(place) for place in places}, places)
+        self.assertIn("zigzag", str(self.build({"skirt.svg": svg(skirt.format("zigzag"))}).errors))
+
     def test_a_motif_keeps_its_own_paint_where_ids_clash(self):
         own = f'<defs>{paint("#00f")}</defs><use href="../kit.svg#motif"/>{square("motif", "url(#paint)", 10)}'
         self.made({
