@@ -15,7 +15,9 @@ public:
         m_low = glm::min(m_low, point);
         m_high = glm::max(m_high, point);
     }
-    Rect box() const { return m_low.x > m_high.x ? Rect{} : Rect(m_low.x, m_low.y, m_high.x - m_low.x, m_high.y - m_low.y); }
+    Rect box() const {
+        return m_low.x > m_high.x ? Rect{} : Rect(m_low.x, m_low.y, m_high.x - m_low.x, m_high.y - m_low.y);
+    }
 
 private:
     Vec2 m_low{std::numeric_limits<float>::max()};
@@ -26,8 +28,7 @@ private:
 
 Attachment::Attachment(const AttachmentData& data, AtlasRegion region) : m_data(data), m_region(std::move(region)) {
     if (!m_region.page.texture) m_region.pixels = {{}, data.blankPixels};
-    m_placement = data.placement(m_region.pixels.size());
-    updateTexCoords();
+    setTexture(nullptr);
 }
 
 Texture* Attachment::texture() const {
@@ -40,6 +41,8 @@ std::string Attachment::image() const {
 
 void Attachment::setTexture(Texture* texture) {
     m_replacement = texture;
+    // A blank without bounds has no quad of its own to keep.
+    m_placement = m_data.placement(texture && m_region.pixels.isEmpty() ? texture->size() : m_region.pixels.size());
     updateTexCoords();
 }
 
@@ -54,7 +57,9 @@ void Attachment::updateTexCoords() {
     m_triangles.clear();
     if (!texture()) return;
     const Rect pixels = source();
-    const auto pixelOf = [&](const AttachmentData::Point& point) { return pixels.origin() + point.uv * pixels.size().vec(); };
+    const auto pixelOf = [&](const AttachmentData::Point& point) {
+        return pixels.origin() + point.uv * pixels.size().vec();
+    };
     for (const auto& point : m_data.points) m_texCoords.push_back(pixelOf(point) / texture()->size().vec());
 
     // A garment fills a small part of the canvas that it shares with all others, and fill is what a frame costs.
@@ -93,8 +98,8 @@ void Attachment::drawRegion(const Posture& posture, const DrawState& state) cons
     // The placement starts from a unit square with y down; a picture is drawn with y up.
     constexpr Affine kFlipY{1, 0, 0, -1, 0, 1};
     const Affine& bone = posture.deformation(m_data.points.front().weights.front().bone);
-    Renderer::instance().drawPicture({texture()}, {source(), {0, 0, 1, 1}}, state.transform * bone * m_placement * kFlipY,
-                                     state.tint);
+    Renderer::instance().drawPicture({texture()}, {source(), {0, 0, 1, 1}},
+                                     state.transform * bone * m_placement * kFlipY, state.tint);
 }
 
 void Attachment::drawMesh(const Posture& posture, const DrawState& state) {
@@ -102,7 +107,8 @@ void Attachment::drawMesh(const Posture& posture, const DrawState& state) {
     if (texture()->coverage().bounds != m_coveredPixels) updateTexCoords();
     if (m_triangles.empty()) return;
     m_vertices.resize(m_data.points.size());
-    for (std::size_t i = 0; i < m_vertices.size(); ++i) m_vertices[i] = {posed(m_data.points[i], posture), m_texCoords[i]};
+    for (std::size_t i = 0; i < m_vertices.size(); ++i)
+        m_vertices[i] = {posed(m_data.points[i], posture), m_texCoords[i]};
     Renderer::instance().drawMesh({texture()}, m_vertices, m_triangles, state.transform, state.tint);
 }
 

@@ -33,6 +33,7 @@ protected:
           "slots": [
             {"name": "region", "bone": "hem", "image": "flag", "at": [20, 20]},
             {"name": "mirrored", "image": "flag", "bounds": [0, 100, 40, 140], "mirror": true},
+            {"name": "hat", "at": [400, 400], "scale": 0.5},
             {"name": "mesh", "image": "flag", "bounds": [100, 0, 140, 40],
              "points": [[100, 40], [140, 40], [100, 0]], "triangles": [0, 1, 2]},
             {"name": "skirt", "image": "flag", "bounds": [200, 0, 240, 40], "grid": [2, 4], "bend": [[0, "hem"], [20, "root"]]},
@@ -83,6 +84,7 @@ TEST_F(SkeletonTest, ARegionStretchesANewTextureAndAMeshShowsItPixelForPixel) {
     for (Slot& slot : doll->slots()) slot.attachment().setTexture(large);
     EXPECT_THAT(corners({0, 0}), ElementsAre(kBlue, kRed, kGreen));
     EXPECT_EQ(doll->slot("region")->worldBox(), Rect(0, 0, 40, 40));
+    EXPECT_EQ(doll->slot("hat")->worldBox(), Rect(380, 380, 40, 40)) << "a blank takes the picture's size";
     EXPECT_THAT(corners({200, 0}), ElementsAre(kBlue, kBlue, kBlue));
     EXPECT_THAT(corners({300, 0}), ElementsAre(kBlue, kBlue, kBlue));
 }
