@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -51,14 +50,13 @@ private:
 
     void advance(float dt);
     void emit(float dt);
-    Particle spawn();
+    Particle spawn() const;
     void move(Particle& particle, float dt) const;
     void drawParticle(const Particle& particle, const Affine& fromParent, const DrawState& state) const;
 
     std::shared_ptr<const ParticleRecipe> m_recipe;
     std::vector<Ref<Texture>> m_pictures;
     std::vector<Particle> m_particles;
-    std::minstd_rand m_random;
     float m_duration = -1;
     float m_elapsed = 0;
     float m_due = 0;  // Particles owed, with the fraction carried over.
