@@ -7,9 +7,6 @@
 #include "engine/ui/Text.h"
 #include "ui/StudioLayer.h"
 
-// Dialogs find the counter in the running scene by this name.
-inline constexpr const char* kCoinLayerName = "CoinLayerCommonName";
-
 class CoinLayer : public StudioLayer {
 public:
     static CoinLayer* create(const std::string& csbPath) { return engine::create<CoinLayer>(csbPath); }
@@ -30,7 +27,6 @@ public:
     void uiClick(engine::Widget* sender, engine::TouchPhase type);
 
 private:
-    void playOnce(std::string_view animation);
     void showBalance();
     void recordFlyTarget();
     void credit(int amount);
