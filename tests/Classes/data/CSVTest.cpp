@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "data/CSVData.h"
+#include "data/SecretUtility.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class CSVTest : public testing::Test {
+protected:
+    Ref<CSVParse> parse(std::string_view text) {
+        sandbox.writeFile("table.csv", text);
+        return CSVParse::create("table.csv", false);
+    }
+
+    Sandbox sandbox;
+};
+
+TEST_F(CSVTest, SplitsRecordsIntoFields) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"a,b,", {"a", "b", ""}},
+        {",", {"", ""}},
+        {" a , b", {" a ", " b"}},
+        {R"("x,y",z)", {"x,y", "z"}},
+        {R"(z,"x,y")", {"z", "x,y"}},
+        {R"("ab"cd,e)", {"ab", "d", "e"}},
+        {R"("ab""c",d)", {"ab", "c\"", "d"}},
+        {R"(a,"bc,d)", {"a", "", "bc", "d"}},
+        {R"(")", {"", ""}},
+    };
+    for (const auto& [record, expected] : cases) {
+        const auto table = parse(record);
+        std::vector<std::string> fields;
+        for (unsigned column = 0; column < table->getCols(); ++column) fields.emplace_back(table->getData(0, column));
+        EXPECT_EQ(fields, expected) << record;
+    }
+}
+
+TEST_F(CSVTest, EndsRecordsOnlyAtCarriageReturns) {
+    EXPECT_EQ(parse("a\r\n\r\nb\r\n")->getRows(), 2u);
+    EXPECT_EQ(parse("a\rb\rc")->getRows(), 3u);
+    EXPECT_EQ(parse("a\nb\nc\n")->getRows(), 1u);
+    EXPECT_FALSE(parse(""));
+    EXPECT_FALSE(CSVParse::create("gone.csv", false));
+}
+
+TEST_F(CSVTest, ACellThatIsNotThereIsEmpty) {
+    const auto table = parse("id,name,id\r\n1,Daisy,9\r\n2\r\n");
+    EXPECT_STREQ(table->getDatas(1, "id"), "1");
+    EXPECT_STREQ(table->getDatas(1, "name"), "Daisy");
+    EXPECT_STREQ(table->getDatas(1, "Name"), "");
+    EXPECT_STREQ(table->getDatas(2, "name"), "");
+    EXPECT_STREQ(table->getData(3, 0), "");
+    EXPECT_EQ(table->findColsData(3, "id"), CSVParse::kNoColumn);
+}
+
+TEST_F(CSVTest, ReadsAScrambledTable) {
+    sandbox.writeFile("plain.csv", "id,name\r\n1,Daisy\r\n");
+    sandbox.writeFile("scrambled.csv", SecretUtility::encryptFile("plain.csv"));
+    EXPECT_STREQ(CSVParse::create("scrambled.csv", true)->getDatas(1, "name"), "Daisy");
+}
+
+TEST_F(CSVTest, ARowHoldsTheColumnsBeforeTheFirstEmptyHeader) {
+    const auto table = parse("id,sort,,type\r\nhat\r\nhat,headwear,,2\r\n");
+    const auto brief = makeRef<CSVItem>(table, 1);
+    const auto twin = makeRef<CSVItem>(table, 2);
+    EXPECT_THAT(brief->getCSVRowData(), ElementsAre(Pair("id", "hat"), Pair("sort", "")));
+    EXPECT_EQ(twin->getType(), "");
+
+    brief->purchase();
+    EXPECT_TRUE(twin->isPurchase());
+    twin->unPurchase();
+    EXPECT_FALSE(brief->isPurchase());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "data/SuitDataCenter.h"
+
+#include <gmock/gmock.h>
+
+#include "data/IRCManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/SaveFolder.h"
+#include "engine/io/Store.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+
+namespace {
+
+class SuitDataCenterTest : public testing::Test {
+protected:
+    SuitDataCenterTest() {
+        sandbox.writeFile("configs/suitInfo.csv",
+                          "id,sort,type,coin,obtainType,associateFlowerID\r\n"
+                          "A,suit,0,0,0\r\nB,suit,0,0,\r\nsun,suit,2,-40,2\r\nbloom,suit,0,0,3,07\r\nodd,suit,0,0,1\r\n");
+    }
+
+    void launch() {
+        sandbox.reloadStore();
+        IRCManager::getInstance()->clearDatas();
+        suits.emplace();
+    }
+
+    void claim(int times) {
+        for (int count = 0; count < times; ++count) suits->flushCurrentGiftSuitStatus();
+    }
+
+    // An x for each component that is owned.
+    std::string owned(const std::string& id) const {
+        std::string marks;
+        for (const auto& name : suits->getAllSuitComponentNames()) marks += suits->isComponentPresented(id, name) ? 'x' : '.';
+        return marks;
+    }
+
+    Sandbox sandbox;
+    std::optional<SuitDataCenter> suits;
+    const std::string progressFile = writablePath() + "GiftSuitPersistenceFileName.plist";
+};
+
+TEST_F(SuitDataCenterTest, SuitsAreOwnedBySunshineOrByAFlowerInBloom) {
+    launch();
+    EXPECT_EQ(suits->getGiftSuitCount(), 2);
+    EXPECT_EQ(suits->suitIDForIndex(3), "sun");
+    EXPECT_EQ(suits->indexForSuitID("none"), 6);
+    Store::instance().setInt("LEVEL_KEY_7", 7);
+    for (const char* id : {"A", "sun", "bloom", "odd", "none"}) EXPECT_FALSE(suits->isSuitPresented(id)) << id;
+
+    Store::instance().setInt("LEVEL_KEY_7", 8);
+    IRCManager::getInstance()->purchase("suit", suits->indexForSuitID("sun"));
+    launch();
+    EXPECT_EQ(owned("sun"), "xxxxxxxx");
+    EXPECT_EQ(owned("bloom"), "xxxxxxxx");
+}
+
+TEST_F(SuitDataCenterTest, GiftsComeOneComponentAClaimAcrossLaunches) {
+    for (const std::string id : {"A", "B"}) {
+        for (const char* expected : {"x.......", "xx......", "xxx.....", "xxxx....", "xxxxx...", "xxxxxx..", "xxxxxxxx"}) {
+            launch();
+            EXPECT_FALSE(suits->isSuitPresented(id) || suits->isAllSuitPresented());
+            EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), id);
+            EXPECT_EQ(owned(id), expected);
+        }
+    }
+    EXPECT_TRUE(suits->isAllSuitPresented());
+    EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "");
+    EXPECT_EQ(suits->getCurrentGiftSuitComponentName(), "");
+}
+
+TEST_F(SuitDataCenterTest, AComponentGivenOutOfOrderSetsOnlyItsOwnFlag) {
+    launch();
+    suits->presentGiftSuitComponentWithName("dress");
+    suits->presentGiftSuitComponentWithName("cloak");
+    suits->presentGiftSuitWithID("B");
+    launch();
+    EXPECT_EQ(owned("A"), ".......x");
+    EXPECT_FALSE(suits->isComponentPresented("A", "cloak"));
+    EXPECT_TRUE(suits->isSuitPresented("B"));
+    EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "A");
+}
+
+TEST_F(SuitDataCenterTest, WhatIsNewlyOwnedIsUnviewedUntilLookedAt) {
+    launch();
+    const std::pair<const char*, std::function<void()>> gains[] = {
+        {"A", [this] { claim(3); }},
+        {"A", [this] { claim(4); }},
+        {"sun", [] { IRCManager::getInstance()->purchase("suit", 3); }}};
+    for (const auto& [id, gain] : gains) {
+        EXPECT_TRUE(suits->didViewedAllGiftSuitComponent());
+        gain();
+        EXPECT_FALSE(suits->didViewedAllGiftSuitComponent());
+        suits->viewSuitAllComponent(id);
+        launch();
+        EXPECT_TRUE(suits->didViewedAllComponent(id));
+    }
+}
+
+TEST_F(SuitDataCenterTest, AMalformedProgressFileIsSetAsideAndTheGiftsStartAgain) {
+    for (const char* text : {"<plist><array><dict>", "", "<plist><dict/></plist>", "<plist><true/></plist>"}) {
+        sandbox.writeFile(progressFile, text);
+        launch();
+        EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "A") << text;
+        EXPECT_EQ(owned("A"), "x.......") << text;
+    }
+    EXPECT_EQ(readFile(progressFile + ".damaged-1"), "<plist><array><dict>");
+}
+
+TEST_F(SuitDataCenterTest, ADamagedEntryKeepsWhatCanStillBeRead) {
+    writePropertyList(progressFile, Json::parse(R"([7, {"KEY_SUIT_ID": "B", "KEY_SUIT_PRESENTEDFLAG": "yes",
+                                                        "KEY_SUIT_COMPONENT_DATA": [true, 5, true]}])"));
+    launch();
+    EXPECT_EQ(owned("A"), "........");
+    EXPECT_EQ(owned("B"), "x.x.....");
+    claim(7 + 5);
+    EXPECT_TRUE(suits->isAllSuitPresented());
+}
+
+TEST_F(SuitDataCenterTest, ARunWithoutTheTableHasNoSuitsAndSavesNothing) {
+    std::filesystem::remove(sandbox.assetFolder() / "configs/suitInfo.csv");
+    launch();
+    EXPECT_EQ(suits->getAllSuitCount(), 0);
+    EXPECT_EQ(suits->suitIDForIndex(1), "");
+    EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "");
+    suits->presentGiftSuitComponentWithName("hair");
+    EXPECT_FALSE(fileExists(progressFile));
+}
+
+}  // namespace

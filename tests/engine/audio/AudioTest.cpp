@@ -1,0 +1,130 @@
+#include "engine/audio/Audio.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "engine/io/Files.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::int16_t kMusic = 1024;
+constexpr std::int16_t kEffect = 256;
+
+// A tenth of a second at the mixer's own format with every sample the same, so that a mix is a plain sum.
+std::string steadyWave(std::int16_t level) {
+    constexpr int kSamples = 4410 * 2;
+    std::string bytes;
+    const auto put = [&](auto... values) { (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...); };
+    bytes += "RIFF";
+    put(36 + kSamples * 2);
+    bytes += "WAVEfmt ";
+    put(16, std::int16_t{1}, std::int16_t{2}, 44100, 44100 * 4, std::int16_t{4}, std::int16_t{16});
+    bytes += "data";
+    put(kSamples * 2);
+    for (int sample = 0; sample < kSamples; ++sample) put(level);
+    return bytes;
+}
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() {
+        sandbox.writeFile("music.wav", steadyWave(kMusic));
+        sandbox.writeFile("effect.wav", steadyWave(kEffect));
+    }
+    ~AudioTest() override { audio.close(); }
+
+    void openDevice(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        audio.open();
+    }
+
+    // Whether the device's output comes to that level.
+    bool hears(int level) const {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::string played = readFile(recording).value_or("");
+            std::int16_t last = 0;
+            if (played.size() < sizeof last) continue;
+            std::memcpy(&last, played.data() + played.size() - sizeof last, sizeof last);
+            if (last == level) return true;
+        }
+        return false;
+    }
+
+    Sandbox sandbox;
+    Audio& audio = Audio::instance();
+    const std::string recording = sandbox.dataFolder() / "played.raw";
+};
+
+TEST_F(AudioTest, MixesMusicWithAnyNumberOfEffectsAtTheirVolumes) {
+    openDevice("disk");
+    audio.setEffectsVolume(0.5f);
+    audio.playMusic("music.wav", true);
+    SoundId last = kNoSound;
+    for (int count = 0; count < 12; ++count) last = audio.playEffect("effect.wav", true);
+    EXPECT_TRUE(hears(kMusic + 12 * kEffect / 2));
+
+    audio.stopEffect(last);
+    audio.setMusicVolume(0.25f);
+    EXPECT_TRUE(hears(kMusic / 4 + 11 * kEffect / 2));
+    audio.stopAllEffects();
+    EXPECT_TRUE(hears(kMusic / 4));
+    audio.stopMusic();
+    EXPECT_TRUE(hears(0));
+}
+
+TEST_F(AudioTest, TheBackgroundHoldsEverythingAndDoesNotUndoAPause) {
+    openDevice("disk");
+    audio.playMusic("music.wav", true);
+    audio.playEffect("effect.wav", true);
+    ASSERT_TRUE(hears(kMusic + kEffect));
+
+    audio.setSuspended(true);
+    audio.playEffect("effect.wav", true);
+    EXPECT_TRUE(hears(0));
+    audio.setMusicPaused(true);
+    audio.setSuspended(false);
+    EXPECT_TRUE(hears(2 * kEffect));
+    audio.playMusic("music.wav", true);
+    EXPECT_TRUE(hears(kMusic + 2 * kEffect));
+}
+
+TEST_F(AudioTest, AStaleIdDoesNotStopTheEffectThatTookItsChannel) {
+    openDevice("dummy");
+    const SoundId stale = audio.playEffect("effect.wav");
+    audio.stopAllEffects();
+    const SoundId fresh = audio.playEffect("effect.wav", true);
+    audio.stopEffect(stale);
+    audio.stopEffect(kNoSound);
+    EXPECT_TRUE(audio.isEffectPlaying(fresh));
+}
+
+TEST_F(AudioTest, BadFilesAreLoggedAndPlayNothing) {
+    openDevice("dummy");
+    sandbox.writeFile("noise.mp3", "this is no sound");
+    EXPECT_EQ(audio.playEffect("noise.mp3"), kNoSound);
+    EXPECT_EQ(audio.playEffect("noise.mp3"), kNoSound);
+    EXPECT_EQ(audio.playEffect("gone.mp3"), kNoSound);
+    EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("noise.mp3"), HasSubstr("gone.mp3")));
+}
+
+TEST_F(AudioTest, WithoutADeviceItIsSilentButStillTraces) {
+    openDevice("no such driver");
+    audio.playMusic("music.wav", true);
+    EXPECT_NE(audio.playEffect("effect.wav"), kNoSound);
+    EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("silently")));
+    EXPECT_THAT(sandbox.traced(TraceKind::Music), ElementsAre("music.wav"));
+    EXPECT_THAT(sandbox.traced(TraceKind::Sound), ElementsAre("effect.wav"));
+}
+
+}  // namespace

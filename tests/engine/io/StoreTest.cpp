@@ -1,0 +1,142 @@
+#include "engine/io/Store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFolder.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class StoreTest : public testing::Test {
+protected:
+    void save(int sunshine) {
+        store.setInt("sunshine", sunshine);
+        store.flush();
+    }
+
+    Sandbox sandbox;
+    Store& store = Store::instance();
+    const std::string file = writablePath() + "store.json";
+};
+
+TEST_F(StoreTest, KeepsFlushedValuesOfEveryType) {
+    store.setBool("flag", true);
+    store.setInt("time", 5'000'000'000);
+    store.setFloat("volume", 0.3f);
+    store.setString("text", "版本 \"1\"");
+    store.flush();
+    store.setInt("unflushed", 1);
+    sandbox.reloadStore();
+
+    EXPECT_TRUE(store.readBool("flag"));
+    EXPECT_EQ(store.readInt64("time"), 5'000'000'000);
+    EXPECT_EQ(store.readFloat("volume"), 0.3f);
+    EXPECT_EQ(store.readString("text"), "版本 \"1\"");
+    EXPECT_EQ(store.values().size(), 4u);
+}
+
+TEST_F(StoreTest, AValueOfTheWrongTypeReadsAsTheFallback) {
+    sandbox.writeFile(file, R"({"text": "12", "number": 1, "huge": 5000000000, "list": [1], "nothing": null})");
+    sandbox.reloadStore();
+
+    for (const char* key : {"text", "huge", "list", "nothing", "absent"}) EXPECT_EQ(store.readInt(key, 7), 7) << key;
+    EXPECT_FALSE(store.readBool("number"));
+    EXPECT_EQ(store.readString("number", "0"), "0");
+    EXPECT_EQ(store.readFloat("text", 0.5f), 0.5f);
+    EXPECT_EQ(store.readFloat("number", 0.5f), 1);
+}
+
+TEST_F(StoreTest, IsNotRewrittenWhenUnchanged) {
+    save(4);
+    std::filesystem::remove(file);
+    save(4);
+    EXPECT_FALSE(fileExists(file));
+    save(0);
+    EXPECT_TRUE(fileExists(file));
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    save(4);
+    save(9);
+    for (const char* damage : {R"({"sunshine": 1)", "[]"}) {
+        sandbox.writeFile(file, damage);
+        sandbox.reloadStore();
+        EXPECT_EQ(store.readInt("sunshine"), 9);
+    }
+    EXPECT_EQ(readFile(file + ".damaged-1"), R"({"sunshine": 1)");
+    EXPECT_EQ(readFile(file + ".damaged-2"), "[]");
+    EXPECT_EQ(sandbox.errors().size(), 2u);
+}
+
+TEST_F(StoreTest, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
+    save(4);
+    const auto before = readFile(file);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{5, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    save(5);
+    save(6);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(store.readInt("sunshine"), 6);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr(file)));
+
+    store.flush();
+    sandbox.reloadStore();
+    EXPECT_EQ(store.readInt("sunshine"), 6);
+}
+
+TEST_F(StoreTest, IsWholeWheneverTheProcessDies) {
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int count = 0; child == 0; ++count) {
+            store.setInt("twin", count);
+            save(count);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 370 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        sandbox.reloadStore();
+        EXPECT_EQ(store.readInt("sunshine"), store.readInt("twin"));
+    }
+    EXPECT_THAT(sandbox.errors(), IsEmpty());
+}
+
+TEST_F(StoreTest, WorksInMemoryWhenTheFolderCannotBeMade) {
+    sandbox.writeFile("in the way", "");
+    ASSERT_TRUE(openSaveFolder(sandbox.assetFolder() / "in the way/saves"));
+    save(4);
+    save(5);
+    EXPECT_EQ(store.readInt("sunshine"), 5);
+    EXPECT_EQ(sandbox.errors().size(), 1u);
+}
+
+TEST_F(StoreTest, ASecondCopyOfTheGameIsRefused) {
+    // The child lets go of its share of the lock, which the parent keeps.
+    const auto startSecondCopy = [this] {
+        setLogSink({});
+        _exit(openSaveFolder(sandbox.dataFolder()) ? 0 : 1);
+    };
+    EXPECT_EXIT(startSecondCopy(), testing::ExitedWithCode(1), "already running");
+    closeSaveFolder();
+    EXPECT_EXIT(startSecondCopy(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "engine/platform/Runtime.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <numeric>
+#include <thread>
+
+#include "engine/core/Format.h"
+#include "engine/io/Store.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemLog.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Input.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// Notes everything that the platform tells the game.
+class Game : public Application {
+public:
+    bool onLaunch() override {
+        heard.push_back("launch");
+        firstRandom = lrand48();
+        Scene* scene = Scene::create();
+        scene->schedule("frame", 0, [this](float dt) { onFrame(dt); });
+        Director::instance().replaceScene(scene);
+        return true;
+    }
+    void onBackground() override { heard.push_back("background"); }
+    void onForeground() override { heard.push_back("foreground"); }
+
+    void listenOn(Node* node) {
+        const auto note = [this](const char* phase) {
+            return [this, phase](Touch* touch) {
+                heard.push_back(formatText("%s %g %g", phase, touch->location().x, touch->location().y));
+                return true;
+            };
+        };
+        TouchListener* listener = node->addTouchListener();
+        listener->onBegan = note("down");
+        listener->onMoved = note("move");
+        listener->onEnded = note("up");
+        listener->onCancelled = note("cancel");
+        Input::instance().addKeyListener(node, {}, [this](Key) { heard.push_back("back"); });
+        heard.clear();
+    }
+
+    std::vector<std::string> heard;
+    long firstRandom = 0;
+    std::function<void(float)> onFrame = [](float) {};
+};
+
+void post(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void postButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    post({.button = {.type = type, .button = button, .x = x, .y = y}});
+}
+
+void postMotion(int x, int y) {
+    post({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y}});
+}
+
+void postWindow(Uint8 what) {
+    post({.window = {.type = SDL_WINDOWEVENT, .event = what}});
+}
+
+LaunchOptions optionsFor(const Sandbox& sandbox) {
+    return {.assetRoot = sandbox.assetFolder(), .dataFolder = sandbox.dataFolder(), .size = Size(64, 64), .offScreen = true};
+}
+
+TEST(LaunchOptions, ReadsOnlyPossibleWindowSizes) {
+    EXPECT_EQ(parseWindowSize("640x1136"), Size(640, 1136));
+    for (const char* text : {"", "640", "x", "640x", "0x5", "-640x960", "640x960x2", "64000x960", "99999999999x1"}) {
+        EXPECT_FALSE(parseWindowSize(text)) << text;
+    }
+}
+
+TEST(Window, FitsThePictureBetweenBarsAndMapsTheMouseOntoIt) {
+    Game game;
+    Stage stage({200, 100});
+    Window::instance().setDesignSize({400, 400});
+    game.listenOn(stage.add(ColorLayer::create(kWhite)));
+    EXPECT_EQ(stage.screenshot().width(), 100);
+
+    postButton(SDL_MOUSEBUTTONDOWN, 20, 50);  // On a bar.
+    postButton(SDL_MOUSEBUTTONUP, 20, 50);
+    postButton(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_BUTTON_RIGHT);
+    postButton(SDL_MOUSEBUTTONDOWN, 60, 10);
+    postMotion(70, 20);
+    postMotion(100, 50);
+    postButton(SDL_MOUSEBUTTONUP, 175, 100);
+    Runtime::instance().pollEvents();
+    EXPECT_THAT(game.heard, ElementsAre("down 40 360", "move 200 200", "up 500 0"));
+}
+
+TEST(Runtime, DeliversFingersEscapeAndMinimising) {
+    Game game;
+    Stage stage({200, 100});
+    game.listenOn(stage.scene());
+    Store::instance().setInt("unflushed", 1);
+
+    post({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_SPACE}}});
+    post({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}});
+    post({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 3, .x = 0.25f, .y = 0.25f}});
+    for (const Uint8 what : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+        postWindow(what);
+    }
+    Runtime::instance().pollEvents();
+    EXPECT_THAT(game.heard, ElementsAre("back", "down 50 75", "cancel 50 75", "background", "foreground"));
+    stage.reloadStore();
+    EXPECT_EQ(Store::instance().readInt("unflushed"), 1);
+}
+
+TEST(Runtime, PacesFramesClampsAStallAndSavesWhenTheWindowCloses) {
+    Sandbox sandbox;
+    Game game;
+    std::vector<float> frames;
+    game.onFrame = [&](float dt) {
+        frames.push_back(dt);
+        Store::instance().setInt("frames", std::ssize(frames));
+        if (frames.size() == 1) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (frames.size() == 12) post({.type = SDL_QUIT});
+    };
+    ASSERT_EQ(Runtime::instance().run(optionsFor(sandbox)), 0);
+
+    ASSERT_EQ(frames.size(), 12u);
+    EXPECT_LE(frames[1], 0.1f);
+    // A loop that spun, or hurried to make up for the stall, would fit the other ten into no time at all.
+    EXPECT_GT(std::accumulate(frames.begin() + 2, frames.end(), 0.0f), 0.1f);
+    sandbox.reloadStore();
+    EXPECT_EQ(Store::instance().readInt("frames"), 12);
+}
+
+TEST(Runtime, TheSeedDecidesTheRandomNumbers) {
+    Sandbox sandbox;
+    Game game;
+    const auto firstRandom = [&](std::optional<long> seed) {
+        LaunchOptions options = optionsFor(sandbox);
+        options.seed = seed;
+        EXPECT_TRUE(Runtime::instance().launch(options));
+        Runtime::instance().shutDown();
+        return game.firstRandom;
+    };
+    EXPECT_EQ(firstRandom(7), firstRandom(7));
+    EXPECT_NE(firstRandom(std::nullopt), firstRandom(std::nullopt));
+}
+
+TEST(Runtime, SaysWhyWhenThereIsNoContext) {
+    struct Greedy : Game {
+        SurfaceFormat surfaceFormat() const override { return {.stencil = 999}; }
+    };
+    Sandbox sandbox;
+    Greedy game;
+    EXPECT_NE(Runtime::instance().run(optionsFor(sandbox)), 0);
+    EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("OpenGL ES 2.0")));
+    EXPECT_TRUE(game.heard.empty());
+}
+
+TEST(SystemLog, OnlySeriousLinesAreErrors) {
+    Sandbox sandbox;
+    systemLog(LogPriority::Debug, "main", "start %d", 1);
+    systemLog(LogPriority::Error, "bridge", "100%%");
+    EXPECT_THAT(sandbox.logLines(), ElementsAre("main: start 1", "bridge: 100%"));
+    EXPECT_THAT(sandbox.errors(), ElementsAre("bridge: 100%"));
+}
+
+}  // namespace
