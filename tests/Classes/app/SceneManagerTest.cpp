@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "app/LoadingLayer.h"
+#include "app/LoadingScene.h"
+#include "app/SceneEnter.h"
+#include "depends/rklibrary/RKAdsManager.h"
+#include "engine/core/Messages.h"
+#include "engine/core/WallClock.h"
+#include "engine/gfx/TextureCache.h"
+#include "support/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+struct Loading : testing::Test {
+    Loading() {
+        manager.setNextScene([this] { return ++built, Scene::create(); });
+    }
+    bool isLoading() const { return dynamic_cast<LoadingScene*>(stage.scene()) != nullptr; }
+
+    Stage stage{{64, 96}, Assets::Built};
+    SceneManager& manager = *SceneManager::getInstance();
+    int built = 0;
+};
+
+TEST_F(Loading, WaitsForEveryPictureAndDropsUnusedOnes) {
+    stage.writePicture("old.png", {4, 4});
+    stage.writePicture("next.png", {4, 4});
+    TextureCache::instance().load("old.png");
+    manager.replaceLoaing(manager.getLoadingScene(LoadingLayerBase::create()), {"next.png", "missing.png"});
+    stage.step();
+    TextureCache::instance().waitForLoads();
+    stage.wait(2.5f);
+    EXPECT_EQ(built, 0);
+    stage.wait(0.8f);
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(TextureCache::instance().find("old.png"));
+    EXPECT_TRUE(TextureCache::instance().find("next.png"));
+}
+
+TEST_F(Loading, AClockSetBackDoesNotHoldIt) {
+    manager.replaceLoaing(LoadingLayerBase::create());
+    pinWallClock(wallClockMillis() - 86'400'000);
+    stage.wait(4.5f);
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(Loading, AnAdThatNeverComesHoldsItForFiveSecondsAndAShownOneUntilItCloses) {
+    LoadingLayerBase::create()->showAd(kAdsFullScreen);
+    stage.wait(4.5f);
+    EXPECT_EQ(built, 0);
+    stage.wait(0.8f);
+    EXPECT_EQ(built, 1);
+
+    // Without a next scene the loading scene is popped.
+    const Scene* before = stage.scene();
+    LoadingLayerBase::create()->showAd(kAdsFullScreen);
+    RKAdsManager::getInstance()->expandedCallback(kAdsFullScreen);
+    stage.wait(8);
+    EXPECT_TRUE(isLoading());
+    std::function(RKAdsManager::getInstance()->collapsedCallback)(kAdsFullScreen);
+    stage.wait(0.3f);
+    EXPECT_EQ(stage.scene(), before);
+}
+
+TEST_F(Loading, AVideoThatDoesNotStartIsReportedWithItsItem) {
+    RewardAdsInfo heard;
+    CustomEvents::instance().listen<RewardAdsInfo>(stage.scene(), "reward_callback", [&](RewardAdsInfo* info) { heard = *info; });
+    LoadingLayerBase::create()->showRewardAd("hair", 4);
+    EXPECT_EQ(heard.rewardName, "hair");
+    EXPECT_EQ(heard.rewardIdx, 4);
+    EXPECT_EQ(heard.resultCode, SceneManager::RewardCode::NoVideo);
+}
+
+TEST_F(Loading, AnUnknownSceneTypeChangesNothing) {
+    const Scene* before = stage.scene();
+    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType{5}, SceneEnter::AdsType::Elsewhere, Scene::create);
+    stage.wait(0.1f);
+    EXPECT_EQ(stage.scene(), before);
+}
+
+}  // namespace
