@@ -21,8 +21,8 @@ constexpr float kLastSlant = 10;
 // What is lifted looks larger, by this much at the top of the curl.
 constexpr float kSwell = 0.05f;
 constexpr float kSteepShade = 0.28f;
-constexpr float kShadowOpacity = 60;
-constexpr Vec2 kShadowFall{-0.08f, -0.12f};
+constexpr float kShadowOpacity = 45;
+constexpr Vec2 kShadowFall{-0.08f, -0.01f};
 
 // Red carries the light, and green how much of the back is seen: paper, with the print showing through a little.
 constexpr std::string_view kPaperShader = R"(

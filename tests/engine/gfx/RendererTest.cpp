@@ -1,0 +1,193 @@
+#include "engine/gfx/Renderer.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
+#include "support/Pixels.h"
+#include "support/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 400;
+
+constexpr const char* kTimesUniforms = R"(
+precision highp float;
+uniform sampler2D u_texture;
+uniform sampler2D u_other;
+uniform vec4 u_color;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * texture2D(u_other, v_texCoord) * u_color; })";
+
+class RendererTest : public testing::Test {
+protected:
+    Sprite* addSprite(Texture* texture, Vec2 position) {
+        Sprite* sprite = stage.add(Sprite::create(texture));
+        sprite->setPosition(position);
+        return sprite;
+    }
+
+    int drawCalls() {
+        stage.screenshot();
+        return renderer.drawCalls();
+    }
+
+    Stage stage{{kSide, kSide}};
+    Renderer& renderer = Renderer::instance();
+};
+
+TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialBreaksTheBatch) {
+    const Ref<Texture> common = Texture::fromImage(quarters(8));
+    const Ref<Texture> odd = Texture::fromImage(quarters(8));
+    addSprite(common, {10, 10});
+    Sprite* between = addSprite(odd, {20, 10});
+    addSprite(common, {30, 10});
+    EXPECT_EQ(drawCalls(), 3);
+    between->setOpacity(0);
+    EXPECT_EQ(drawCalls(), 1);
+    between->setOpacity(100);
+    between->setPosition({-20, 10});
+    EXPECT_EQ(drawCalls(), 1);
+    between->setPosition({20, 10});
+    between->setTexture(common);
+    EXPECT_EQ(drawCalls(), 1);
+    between->setBlend(kBlendAdd);
+    EXPECT_EQ(drawCalls(), 3);
+}
+
+TEST_F(RendererTest, MoreQuadsThanIndicesCanNameAreAllDrawn) {
+    const Ref<Texture> texture = Texture::fromImage(Image(2, 2, kRed));
+    for (std::size_t i = 0; i < Batch::kMaxVertices / 4; ++i) addSprite(texture, {10, 10});
+    addSprite(texture, {50, 50});
+    EXPECT_EQ(stage.pixel({50, 50}), kRed);
+    EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
+// A thin diagonal with a gap in it.
+Image slash() {
+    Image image(300, 300);
+    for (int y = 20; y < 290; ++y) {
+        for (int x = y - 9; x < y + 3 && (y < 90 || y > 200); ++x) image.at(x, y) = {255, 255, 255, 200};
+    }
+    return image;
+}
+
+TEST_F(RendererTest, TrimmingChangesNoPixel) {
+    const Ref<Texture> texture = Texture::fromImage(slash());
+    EXPECT_EQ(texture->coverage().bounds, Rect(10, 19, 283, 272));
+    ASSERT_FALSE(texture->coverage().outline.empty());
+    Sprite* sprite = addSprite(texture, {200.3f, 200.6f});
+    sprite->setFlippedX(true);
+    sprite->setScale(1.2f);
+    for (const float degrees : {0.0f, 17.0f, 118.0f}) {
+        sprite->setRotation(degrees);
+        sprite->setBlend(kBlendPremultiplied);
+        const Image trimmed = stage.screenshot();
+        sprite->setBlend(kBlendReplace);  // The same over black, but it may not be trimmed.
+        const Image whole = stage.screenshot();
+        const auto alike = [](Color a, Color b) { return std::abs(a.r - b.r) <= 3; };
+        EXPECT_TRUE(std::ranges::equal(trimmed.pixels(), whole.pixels(), alike)) << degrees;
+    }
+}
+
+TEST_F(RendererTest, BlendsWorkOnPremultipliedPixels) {
+    const struct {
+        Color picture;
+        int opacity;
+        Blend blend;
+        Color expected;
+    } cases[] = {
+        {{255, 0, 0, 128}, 255, kBlendPremultiplied, {128, 0, 127}},
+        {kRed, 64, kBlendPremultiplied, {64, 0, 191}},
+        {kRed, 255, kBlendAdd, {255, 0, 255}},
+        {kTransparent, 255, kBlendReplace, kBlack},
+        {{255, 0, 0, 64}, 255, {BlendFactor::Zero, BlendFactor::SourceAlpha}, {0, 0, 64}},
+    };
+    stage.add(ColorLayer::create(kBlue));
+    for (const auto& row : cases) {
+        Sprite* sprite = addSprite(Texture::fromImage(Image(8, 8, row.picture)), {10, 10});
+        sprite->setOpacity(row.opacity);
+        sprite->setBlend(row.blend);
+        EXPECT_THAT(stage.pixel({10, 10}), LooksLike(row.expected));
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(RendererTest, ProgramsOfOneSourceKeepTheirOwnUniformsAndAValueCountsFromWhenItIsSet) {
+    const Ref<Texture> white = Texture::fromImage(Image(4, 4, kWhite));
+    const Ref<Program> first = Program::build(kStandardVertexShader, kTimesUniforms);
+    const Ref<Program> second = Program::build(kStandardVertexShader, kTimesUniforms);
+    first->setUniform("u_other", white);
+    first->setUniform("u_color", glm::vec4(1, 0, 0, 1));
+    second->setUniform("u_other", Texture::fromImage(Image(4, 4, kGreen)));
+    second->setUniform("u_color", glm::vec4(1));
+    second->setUniform("u_unknown", 1);
+
+    RenderTexture* canvas = RenderTexture::create(3, 1);
+    const auto stamp = [&](Program* program, int x) {
+        renderer.drawPicture({.texture = white, .program = program}, {white->rect(), {x, 0, 1, 1}}, {}, kWhite);
+    };
+    canvas->begin();
+    stamp(second, 0);
+    stamp(first, 1);
+    first->setUniform("u_color", glm::vec4(0, 0, 1, 1));
+    stamp(first, 2);
+    canvas->end();
+    const Image image = canvas->toImage();
+    EXPECT_TRUE(std::ranges::equal(image.pixels(), std::vector{kGreen, kRed, kBlue}));
+    EXPECT_THAT(stage.errors(), testing::IsEmpty());
+
+    EXPECT_FALSE(Program::build(kStandardVertexShader, "not a shader"));
+    EXPECT_EQ(stage.logged("does not compile"), 1);
+}
+
+TEST_F(RendererTest, ScissorsNestWithinALetterboxedViewportAndSpareATargetOpenedMeanwhile) {
+    RenderTexture* canvas = RenderTexture::create(4, 4);
+    const Rect everything{0, 0, 100, 100};
+    renderer.setViewport({100, 50, 200, 200});
+    renderer.beginFrame(everything.size());
+    {
+        const ScissorClip outer({}, {10, 10, 40, 40});
+        {
+            const ScissorClip inner(Affine::translation({30, 30}), {0, 0, 50, 50});
+            canvas->clear(kBlue);
+            renderer.fill(everything, {}, kGreen);
+        }
+        renderer.fill({0, 0, 100, 20}, {}, kRed);
+    }
+    renderer.endFrame();
+
+    const Image screen = renderer.readScreen();
+    ASSERT_EQ(screen.width(), 200);
+    EXPECT_EQ(std::ranges::count(screen.pixels(), kGreen), 40 * 40);
+    EXPECT_EQ(std::ranges::count(screen.pixels(), kRed), 80 * 20);
+    EXPECT_EQ(screen.at(60, 100), kGreen);
+    EXPECT_EQ(canvas->toImage().at(0, 0), kBlue);
+}
+
+TEST_F(RendererTest, WithoutRasterisingTheScreenStaysAsItWasButTargetsAreDrawn) {
+    stage.add(ColorLayer::create(kRed));
+    stage.screenshot();
+    RenderTexture* canvas = RenderTexture::create(4, 4);
+    renderer.setScreenRasterised(false);
+    renderer.beginFrame({kSide, kSide});
+    ColorLayer::create(kGreen)->visit();
+    canvas->begin();
+    ColorLayer::create(kBlue)->visit();
+    canvas->end();
+    renderer.endFrame();
+    EXPECT_EQ(renderer.readScreen().at(1, 1), kRed);
+    EXPECT_EQ(canvas->toImage().at(1, 1), kBlue);
+}
+
+TEST_F(RendererTest, MipmapsAverageWhatShrinkingWouldSkip) {
+    Image stripes(64, 64, kBlack);
+    for (int y = 0; y < 64; y += 8) std::ranges::fill(stripes.pixels().subspan(y * 64, 64), kWhite);
+    const Ref<Texture> texture = Texture::fromImage(stripes);
+    addSprite(texture, {10, 10})->setScale(0.125f);
+    EXPECT_EQ(stage.pixel({10, 10}), kBlack);
+    texture->generateMipmaps();
+    EXPECT_THAT(stage.pixel({10, 10}), LooksLike(Color{32, 32, 32}));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/gfx/TextureCache.h"
+
+#include "engine/io/Files.h"
+#include "engine/scene/RenderTexture.h"
+#include "support/Pixels.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class TextureCacheTest : public testing::Test {
+protected:
+    Stage stage{{64, 64}};
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(TextureCacheTest, AllNamesOfAFileShareOneTextureUntilNobodyUsesIt) {
+    stage.writePicture("art/kept.png", {8, 4});
+    stage.writePicture("art/dropped.png", {8, 8});
+    addSearchPath("art");
+    stage.add(Sprite::create("art/kept.png"));
+    EXPECT_EQ(cache.load("kept.png"), cache.load("art/kept.png"));
+    cache.load("dropped.png");
+    EXPECT_EQ(Texture::liveCount(), 2u);
+
+    cache.removeUnused();
+    EXPECT_TRUE(cache.find("kept.png"));
+    EXPECT_FALSE(cache.find("dropped.png"));
+    EXPECT_EQ(Texture::liveBytes(), 8u * 4 * 4);
+}
+
+TEST_F(TextureCacheTest, BadFilesGiveNullAndOneLineButAProbeIsSilent) {
+    stage.writeFile("broken.png", "\x89PNG and no more");
+    stage.writePicture("wide.png", {70'000, 1});
+    for (const char* path : {"absent.png", "broken.png", "wide.png"}) {
+        stage.clearRecord();
+        EXPECT_FALSE(cache.load(path));
+        EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr(path)));
+    }
+    stage.clearRecord();
+    EXPECT_FALSE(cache.loadIfPresent("absent.png"));
+    EXPECT_THAT(stage.logLines(), ElementsAre());
+    EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST_F(TextureCacheTest, EveryAsynchronousLoadReportsLaterAndInOrder) {
+    stage.writePicture("new.png", {300, 300});
+    stage.writePicture("cached.png", {4, 4});
+    stage.writeFile("broken.png", "?");
+    Texture* cached = cache.load("cached.png");
+    std::vector<Texture*> reports;
+    for (const char* path : {"new.png", "absent.png", "cached.png", "broken.png", "new.png"}) {
+        cache.loadAsync(path, [&](Texture* texture) { reports.push_back(texture); });
+    }
+    cache.waitForLoads();
+    cache.removeUnused();
+    EXPECT_THAT(reports, ElementsAre());
+
+    stage.step();
+    Texture* loaded = cache.find("new.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(reports, ElementsAre(loaded, nullptr, cached, nullptr, loaded));
+}
+
+TEST(TextureLifeTest, WhatOutlivesItsContextDoesNotHarmTheNext) {
+    Ref<RenderTexture> survivor;
+    {
+        const Stage first({64, 64});
+        survivor = RenderTexture::create(8, 8);
+        survivor->clear(kBlue);
+    }
+    Stage second({64, 64});
+    second.add(Sprite::create(Texture::fromImage(Image(64, 64, kRed))));
+    survivor = nullptr;
+    EXPECT_EQ(second.pixel({5, 5}), kRed);
+}
+
+}  // namespace
