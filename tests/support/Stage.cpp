@@ -13,8 +13,12 @@
 using namespace engine;
 
 Stage::Stage(Size size, Assets assets) : Sandbox(assets) {
-    const LaunchOptions options{
-        .assetRoot = assetFolder(), .dataFolder = dataFolder(), .size = size, .seed = 1, .verbose = true, .offScreen = true};
+    const LaunchOptions options{.assetRoot = assetFolder(),
+                                .dataFolder = dataFolder(),
+                                .size = size,
+                                .seed = 1,
+                                .verbose = true,
+                                .offScreen = true};
     if (!Runtime::instance().launch(options)) throw std::runtime_error(errors().back());
     addSearchPaths();
     show(Scene::create());
@@ -79,6 +83,7 @@ void Stage::drag(Vec2 from, Vec2 to, int moves) {
 
 Color Stage::pixel(Vec2 point) {
     const Image screen = screenshot();
+    point *= static_cast<float>(screen.width()) / visibleSize().width;
     if (!Rect(0, 0, screen.width() - 1, screen.height() - 1).contains(glm::floor(point))) {
         throw std::out_of_range("The point is off the screen");
     }

@@ -19,7 +19,7 @@ class Stage : public Sandbox {
 public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    // One pixel is one point.
+    // One pixel is one point, until a design size is set.
     explicit Stage(engine::Size size = {640, 1136}, Assets assets = Assets::Fixtures);
     explicit Stage(Assets assets) : Stage({640, 1136}, assets) {}
     ~Stage();
