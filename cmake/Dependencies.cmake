@@ -23,3 +23,12 @@ if(SUNPETAL_JDK)
 endif()
 find_package(Java 17 REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
+
+include(UseJava)
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-serial,-path -Werror -J-XX:TieredStopAtLevel=1)
+
+# lib/NAME.jar, from every .java file below the folder. Further arguments go to add_jar.
+function(sunpetal_jar name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.java)
+    add_jar(${name} SOURCES ${sources} OUTPUT_DIR ${CMAKE_LIBRARY_OUTPUT_DIRECTORY} ${ARGN})
+endfunction()

@@ -25,6 +25,9 @@ Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& na
 // Runs jobs one after another on a thread of its own, and finishes them before it goes.
 class TextureCache::Loader {
 public:
+    // A loader that holds its jobs works only while somebody waits for it.
+    explicit Loader(bool holdsJobs) : m_holdsJobs(holdsJobs) {}
+
     void post(std::function<void()> job) {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
@@ -33,13 +36,16 @@ public:
 
     void waitUntilIdle() {
         std::unique_lock lock(m_mutex);
+        m_awaited = true;
+        m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_jobs.empty(); });
+        m_awaited = false;
     }
 
 private:
     void work(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
-        while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty(); })) {
+        while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty() && (m_awaited || !m_holdsJobs); })) {
             const std::function<void()> job = std::move(m_jobs.front());
             lock.unlock();
             job();
@@ -49,6 +55,8 @@ private:
         }
     }
 
+    const bool m_holdsJobs;
+    bool m_awaited = false;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::deque<std::function<void()>> m_jobs;  // The first stays while it runs.
@@ -76,7 +84,7 @@ void TextureCache::loadAsync(const std::string& path, Completion completion) {
     request.pixels = result->get_future();
     m_requests.push_back(std::move(request));
 
-    if (!m_loader) m_loader = std::make_unique<Loader>();
+    if (!m_loader) m_loader = std::make_unique<Loader>(m_holdsLoads);
     m_loader->post([this, result, file, needsDecoding] {
         result->set_value(needsDecoding ? decode(file) : std::nullopt);
         Scheduler::instance().runOnMainThread([this] { reportLoads(); });

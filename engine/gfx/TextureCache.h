@@ -31,6 +31,8 @@ public:
     void loadAsync(const std::string& path, Completion completion);
     // Blocks until the loader is idle, so that the next update reports every request made so far.
     void waitForLoads();
+    // Makes requests start only in `waitForLoads`, so that the frame they report in does not depend on any timing.
+    void holdLoads() { m_holdsLoads = true; }
 
     // What is cached under a key or for a path, or null. Loads nothing.
     Texture* find(const std::string& key) const;
@@ -64,6 +66,7 @@ private:
     std::map<std::string, Ref<Texture>> m_textures;
     std::deque<Request> m_requests;
     std::unique_ptr<Loader> m_loader;
+    bool m_holdsLoads = false;
 };
 
 }  // namespace engine

@@ -88,6 +88,11 @@ void Runtime::shutDown() {
     m_inBackground = false;
 }
 
+void Runtime::setCovered(bool covered) {
+    m_covered = covered;
+    if (covered) Input::instance().cancelTouches();
+}
+
 void Runtime::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
@@ -113,7 +118,10 @@ void Runtime::loop() {
 
 void Runtime::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return Director::instance().end();
-    if (event.type != SDL_WINDOWEVENT) return deliverInput(event);
+    if (event.type != SDL_WINDOWEVENT) {
+        if (!m_covered) deliverInput(event);
+        return;
+    }
 
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MOVED:

@@ -26,6 +26,8 @@ public:
     void enterForeground();
     void pressBack();
     void shutDown();
+    // While a dialog of the host covers the window, frames go on but its input is dropped.
+    void setCovered(bool covered);
 
     // Hands the game what has happened to the window since the last call.
     void pollEvents();
@@ -35,6 +37,7 @@ private:
     void handle(const SDL_Event& event);
 
     bool m_inBackground = false;
+    bool m_covered = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,80 @@
+package desktop;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Iterator;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+
+/**
+ * Where a run keeps its files, and how it starts.
+ *
+ * @param size of the window, as in "640x1136"; null leaves it to the engine
+ */
+public record Settings(Path assets, Path data, Path album, String size, boolean verbose) {
+    public static final String TITLE = "Sunpetal";
+
+    private static final Pattern PICTURES_ENTRY = Pattern.compile("(?m)^XDG_PICTURES_DIR=\"(.+)\"");
+
+    /** A run that keeps its saves and its photos in the one folder. */
+    public static Settings inFolder(Path assets, Path data, String size, boolean verbose) {
+        return new Settings(assets, data, data.resolve("photos"), size, verbose);
+    }
+
+    /** Throws IllegalArgumentException, with a message for the player, on a bad command line. */
+    public static Settings parse(String... arguments) {
+        Path assets = null;
+        Path data = null;
+        String size = null;
+        boolean verbose = false;
+        for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext();) {
+            String option = rest.next();
+            switch (option) {
+                case "--assets" -> assets = Path.of(valueOf(option, rest)).toAbsolutePath();
+                case "--data" -> data = Path.of(valueOf(option, rest)).toAbsolutePath();
+                case "--size" -> size = valueOf(option, rest);
+                case "--verbose" -> verbose = true;
+                default -> throw new IllegalArgumentException("Unknown option " + option);
+            }
+        }
+        if (assets == null) {
+            throw new IllegalArgumentException("--assets must name the built content");
+        }
+        if (data != null) {
+            return inFolder(assets, data, size, verbose);
+        }
+        Path saves = userFolder("XDG_DATA_HOME", ".local/share").resolve("sunpetal");
+        return new Settings(assets, saves, picturesFolder().resolve(TITLE), size, verbose);
+    }
+
+    private static String valueOf(String option, Iterator<String> rest) {
+        String value = rest.hasNext() ? rest.next() : "";
+        if (value.isEmpty()) {
+            throw new IllegalArgumentException(option + " needs a value");
+        }
+        return value;
+    }
+
+    private static Path home() {
+        return Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")));
+    }
+
+    /** The XDG rule: a variable that is empty or relative does not count. */
+    private static Path userFolder(String variable, String belowHome) {
+        Path folder = Path.of(System.getenv().getOrDefault(variable, ""));
+        return folder.isAbsolute() ? folder : home().resolve(belowHome);
+    }
+
+    private static Path picturesFolder() {
+        Path usual = home().resolve("Pictures");
+        try {
+            Path list = userFolder("XDG_CONFIG_HOME", ".config").resolve("user-dirs.dirs");
+            Matcher entry = PICTURES_ENTRY.matcher(Files.readString(list));
+            return entry.find() ? home().resolve(entry.group(1).replace("$HOME", home().toString())) : usual;
+        } catch (IOException noList) {
+            return usual;
+        }
+    }
+}
