@@ -30,18 +30,24 @@ TEST(Content, TheEngineReadsEveryLayoutArmatureAndParticleFile) {
     EXPECT_THAT(stage.errors(), testing::IsEmpty());
 }
 
-TEST(Content, EveryBarBringsItsButtonsInLargeEnoughAndWhollyOnScreen) {
+TEST(Content, EveryBarBringsItsButtonsWhollyOnScreenAlsoAfterTheyAreRenamed) {
     constexpr float kSmallestButton = 64;
     Stage stage(Assets::Built);
     for (const std::string path : {"res/btn_ui.csb", "res/map_btn_ui.csb", "res/flowers_btn_ui.csb"}) {
         Layout* bar = stage.add(Layout::load(path));
         Timeline* timeline = Timeline::runOn(bar, path);
         timeline->play("default");
+        std::vector<Node*> buttons;
+        for (const auto& child : bar->children()) {
+            buttons.push_back(child->name().starts_with("btn_") ? child.get() : child->children().front().get());
+            // The preview renames the buttons of this bar while they are out of sight.
+            if (path == "res/btn_ui.csb" && buttons.back()->name() != "btn_music") buttons.back()->setName("renamed");
+        }
         timeline->play("btn_in");
         stage.wait(1);
         for (const Size screen : {Size(640, 960), Size(720, 960), Size(640, 1400)}) {
             bar->setSize(screen);
-            for (const auto& button : bar->children()) {
+            for (const Node* button : buttons) {
                 SCOPED_TRACE(path + " " + button->name());
                 const Rect box = button->worldBox();
                 const Rect visible{{}, screen};
