@@ -24,7 +24,7 @@ abstract class Card {
     private static final float CORNER = 96;
     private static final float FRAME = 13;
     private static final float MEADOW_HEIGHT = 220;
-    private static final float SUN_Y = 108;
+    private static final float SUN_Y = 100;
     private static final double SUN_SWAY = 0.09;
     private static final float FOOT_HEIGHT = 134;
     private static final float BUTTON_WIDTH = 214;

@@ -36,7 +36,7 @@ protected:
 
     static constexpr int kWholeVideo = 61;
 
-    Ref<Object> observer = makeRef<Object>();
+    engine::Ref<Object> observer = makeRef<Object>();
     std::vector<Result> results;
     int stateChanges = 0;
 };
@@ -65,7 +65,8 @@ TEST_F(Ads, AVideoIsWatchedSkippedUnavailableOrWithoutNetwork) {
 TEST_F(Ads, ARequestDuringAVideoDoesNotTakeItsReward) {
     startHost();
     request("hair", 2, 10);
-    EXPECT_THAT(request("shoes", 3, kWholeVideo), ElementsAre(FieldsAre(RewardCode::NOT_AVAILABLE, true, _, _), Result{RewardCode::REWARDED, false, "hair", 2}));
+    EXPECT_THAT(request("shoes", 3, kWholeVideo), ElementsAre(FieldsAre(RewardCode::NOT_AVAILABLE, true, _, _),
+                                                              Result{RewardCode::REWARDED, false, "hair", 2}));
 }
 
 TEST_F(Ads, AChangeOfAvailabilityIsAnnouncedOnce) {
@@ -86,7 +87,8 @@ TEST_F(Ads, EventsFromAJavaThreadWaitForTheMainThread) {
     std::vector<std::string> heard;
     observe(kAdsNotification, [&](Object* payload) {
         const auto& data = dynamic_cast<AdsNotificationData&>(*payload);
-        heard.push_back(formatText("%d of %d [%s %d %d]", static_cast<int>(data.getCallBackType()), data.getAdsType(), data.getRewardString().c_str(), data.getRewardAmount(), data.getRewardSkiped()));
+        heard.push_back(formatText("%d of %d [%s %d %d]", static_cast<int>(data.getCallBackType()), data.getAdsType(),
+                                   data.getRewardString().c_str(), data.getRewardAmount(), data.getRewardSkiped()));
     });
     RKAdsManager::getInstance()->loadFailedCallback = [&](int, const std::string& error) { heard.push_back(error); };
 
@@ -94,7 +96,9 @@ TEST_F(Ads, EventsFromAJavaThreadWaitForTheMainThread) {
     EXPECT_THAT(heard, IsEmpty());
     step();
 
-    const std::vector<std::string> once{"0 of 3568 [ 0 0]", "1 of 3568 [ 0 0]", "没有广告", "2 of 3568 [ 0 0]", "3 of 3568 [ 0 0]", "4 of 3568 [ 0 0]", "5 of 3571 [阳光 7 1]"};
+    const std::vector<std::string> once{"0 of 3568 [ 0 0]",    "1 of 3568 [ 0 0]", "没有广告",
+                                        "2 of 3568 [ 0 0]",    "3 of 3568 [ 0 0]", "4 of 3568 [ 0 0]",
+                                        "5 of 3571 [阳光 7 1]"};
     std::vector<std::string> fromBothClasses = once;
     fromBothClasses.insert(fromBothClasses.end(), once.begin(), once.end());
     EXPECT_EQ(heard, fromBothClasses);
@@ -104,8 +108,8 @@ TEST_F(Ads, TheBannerReturnsWhenTheLastMarkerLeaves) {
     startHost();
     std::vector<std::string> calls;
     setTraceWatcher([&](TraceEvent event) { calls.push_back(event.args.empty() ? event.name : event.args[0]); });
-    const Ref<Node> first = NoBannerNode::create();
-    const Ref<Node> second = NoBannerNode::create();
+    const engine::Ref<Node> first = NoBannerNode::create();
+    const engine::Ref<Node> second = NoBannerNode::create();
     first->enter();
     second->enter();
     first->exit();
