@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kPressedScale = 0.93f;
 constexpr Color kPressedTint{242, 226, 236, 255};
-constexpr Color kDisabledTint{214, 200, 226, 150};
+constexpr Color kDisabledTint{246, 234, 255, 135};
 
 Affine scalingAbout(Vec2 point, float scale) {
     return Affine::compose(point * (1 - scale), {}, Vec2(scale));
