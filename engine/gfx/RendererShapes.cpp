@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
 
-// High precision throughout: a software rasteriser pays for every conversion to half floats.
 constexpr std::string_view kTexturedShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -57,6 +56,23 @@ void joinRungs(std::size_t rungs, std::vector<std::uint16_t>& indices) {
     }
 }
 
+// The triangles whose part of the texture is not transparent.
+void keepShowing(const Texture& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                 std::vector<std::uint16_t>& kept) {
+    const auto pixelOf = [&](std::uint16_t index) {
+        return glm::clamp(vertices[index].uv, 0.0f, 1.0f) * texture.size().vec();
+    };
+    kept.clear();
+    for (; indices.size() >= 3; indices = indices.subspan(3)) {
+        const std::array corners{pixelOf(indices[0]), pixelOf(indices[1]), pixelOf(indices[2])};
+        const Vec2 low = glm::min(corners[0], glm::min(corners[1], corners[2]));
+        const Vec2 extent = glm::max(corners[0], glm::max(corners[1], corners[2])) - low;
+        if (texture.coverage().mayShow({low.x, low.y, extent.x, extent.y})) {
+            kept.insert(kept.end(), indices.begin(), indices.begin() + 3);
+        }
+    }
+}
+
 Rect boxAround(std::span<const Vertex> vertices) {
     Vec2 low = vertices[0].position;
     Vec2 high = low;
@@ -73,20 +89,21 @@ void Renderer::drawPicture(const Material& material, const Picture& picture, con
     if (!isDrawing() || !material.texture) return;
     const Coverage& coverage = material.texture->coverage();
     const bool trims = skipsTransparent(material);
-    const Rect shown = trims ? picture.source.intersection(coverage.bounds) : picture.source;
+    const Silhouette* silhouette = trims ? coverage.silhouetteIn(picture.source) : nullptr;
+    const Rect shown = trims ? picture.source.intersection(silhouette ? silhouette->bounds : coverage.bounds()) : picture.source;
     if (shown.isEmpty() || (trims && tint.a == 0)) return;
 
     const Affine placement = transform * placementOf(picture);
     const Vec2 textureSize = material.texture->size().vec();
     const Color color = tint.premultiplied();
     const auto at = [&](float x, float y) { return Vertex{placement.apply(Vec2(x, y)), Vec2(x, y) / textureSize, color}; };
-    const Material resolved = resolve(material, coverage.solid && tint.a == 255);
-    if (trims && !coverage.outline.empty() && shown == coverage.bounds) {
+    const Material resolved = resolve(material, coverage.isSolid() && tint.a == 255);
+    if (silhouette && !silhouette->outline.empty()) {
         m_vertices.clear();
-        for (const Coverage::Rung& rung : coverage.outline) {
+        for (const Silhouette::Rung& rung : silhouette->outline) {
             m_vertices.insert(m_vertices.end(), {at(rung.left, rung.y), at(rung.right, rung.y)});
         }
-        joinRungs(coverage.outline.size(), m_indices);
+        joinRungs(silhouette->outline.size(), m_indices);
         return submit(resolved, m_vertices, m_indices);
     }
     const std::array corners{at(shown.x, shown.y), at(shown.right(), shown.y), at(shown.right(), shown.top()),
@@ -105,8 +122,11 @@ void Renderer::fill(const Rect& rect, const Affine& transform, Color color) {
 void Renderer::drawMesh(const Material& material, std::span<const Vertex> vertices,
                         std::span<const std::uint16_t> indices, const Affine& transform, Color tint) {
     if (!isDrawing() || indices.empty()) return;
-    const bool isBlank = tint.a == 0 || (material.texture && material.texture->coverage().bounds.isEmpty());
-    if (isBlank && skipsTransparent(material)) return;
+    if (material.texture && skipsTransparent(material)) {
+        keepShowing(*material.texture, vertices, indices, m_indices);
+        indices = m_indices;
+        if (indices.empty() || tint.a == 0) return;
+    }
     const Color color = tint.premultiplied();
     m_vertices.clear();
     for (const Vertex& vertex : vertices) {

@@ -27,8 +27,8 @@ bool fitsGpu(int width, int height, const std::string& name) {
 
 }  // namespace
 
-Texture::Pixels::Pixels(Image image) : premultiplied(std::move(image)), coverage(Coverage::of(premultiplied)) {
-    if (!coverage.solid) premultiplied.premultiply();
+Texture::Pixels::Pixels(Image image) : premultiplied(std::move(image)), coverage(premultiplied) {
+    if (!coverage.isSolid()) premultiplied.premultiply();
 }
 
 Ref<Texture> Texture::fromImage(Image image, std::string name) {
@@ -84,7 +84,7 @@ void Texture::generateMipmaps() {
     m_hasMipmaps = true;
     liveTextureBytes += bytes();
     setFilter(Filter::Linear);
-    if (!m_coverage.solid && !m_coverage.bounds.isEmpty()) cover(m_coverage.bounds);
+    if (!m_coverage.isSolid() && !m_coverage.bounds().isEmpty()) cover(m_coverage.bounds());
 }
 
 void Texture::write(int x, int y, Image block) {
@@ -113,11 +113,11 @@ void Texture::cover(const Rect& area) {
     const float margin = m_hasMipmaps ? kMipmapMargin : 1;
     Vec2 low = area.origin() - margin;
     Vec2 high = Vec2(area.right(), area.top()) + margin;
-    if (const Rect& old = m_coverage.bounds; !old.isEmpty()) {
+    if (const Rect& old = m_coverage.bounds(); !old.isEmpty()) {
         low = {std::min(low.x, old.x), std::min(low.y, old.y)};
         high = {std::max(high.x, old.right()), std::max(high.y, old.top())};
     }
-    m_coverage = {.bounds = rect().intersection({low.x, low.y, high.x - low.x, high.y - low.y})};
+    m_coverage = Coverage(rect().intersection({low.x, low.y, high.x - low.x, high.y - low.y}));
 }
 
 std::size_t Texture::bytes() const {

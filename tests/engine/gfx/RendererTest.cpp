@@ -72,22 +72,48 @@ Image slash() {
     return image;
 }
 
-TEST_F(RendererTest, TrimmingChangesNoPixel) {
+bool lookAlike(const Image& one, const Image& other) {
+    return std::ranges::equal(one.pixels(), other.pixels(), [](Color a, Color b) { return std::abs(a.r - b.r) <= 3; });
+}
+
+// Over black, replacing looks the same as blending, but it may not be trimmed.
+TEST_F(RendererTest, TrimmingAPictureOrARegionChangesNoPixel) {
     const Ref<Texture> texture = Texture::fromImage(slash());
-    EXPECT_EQ(texture->coverage().bounds, Rect(10, 19, 283, 272));
-    ASSERT_FALSE(texture->coverage().outline.empty());
+    EXPECT_EQ(texture->coverage().bounds(), Rect(10, 19, 283, 272));
     Sprite* sprite = addSprite(texture, {200.3f, 200.6f});
     sprite->setFlippedX(true);
     sprite->setScale(1.2f);
-    for (const float degrees : {0.0f, 17.0f, 118.0f}) {
-        sprite->setRotation(degrees);
-        sprite->setBlend(kBlendPremultiplied);
-        const Image trimmed = stage.screenshot();
-        sprite->setBlend(kBlendReplace);  // The same over black, but it may not be trimmed.
-        const Image whole = stage.screenshot();
-        const auto alike = [](Color a, Color b) { return std::abs(a.r - b.r) <= 3; };
-        EXPECT_TRUE(std::ranges::equal(trimmed.pixels(), whole.pixels(), alike)) << degrees;
+    for (const Rect& region : {texture->rect(), Rect(35, 30, 230, 245)}) {
+        ASSERT_FALSE(texture->coverage().silhouetteIn(region)->outline.empty());
+        sprite->setFrame(make<SpriteFrame>(*texture, region));
+        for (const float degrees : {0.0f, 17.0f, 118.0f}) {
+            sprite->setRotation(degrees);
+            sprite->setBlend(kBlendPremultiplied);
+            const Image trimmed = stage.screenshot();
+            sprite->setBlend(kBlendReplace);
+            EXPECT_TRUE(lookAlike(trimmed, stage.screenshot())) << region.x << ' ' << degrees;
+        }
     }
+}
+
+TEST_F(RendererTest, LeavingOutAMeshsEmptyTrianglesChangesNoPixel) {
+    constexpr int kTiles = 25;
+    const Ref<Texture> texture = Texture::fromImage(slash());
+    EXPECT_FALSE(texture->coverage().mayShow({120, 120, 40, 40}));
+    const auto at = [](int x, int y) { return Vertex{Vec2(x, y) * 15.7f, Vec2(x, y) / float{kTiles}}; };
+    const auto drawn = [&](Blend blend) {
+        renderer.beginFrame({kSide, kSide});
+        for (int y = 0; y < kTiles; ++y) {
+            for (int x = 0; x < kTiles; ++x) {
+                renderer.drawQuad({texture, blend}, std::array{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+            }
+        }
+        renderer.endFrame();
+        return renderer.readScreen();
+    };
+    const Image trimmed = drawn(kBlendPremultiplied);
+    EXPECT_GT(trimmed.at(62, kSide - 66).r, 0);
+    EXPECT_TRUE(lookAlike(trimmed, drawn(kBlendReplace)));
 }
 
 TEST_F(RendererTest, BlendsWorkOnPremultipliedPixels) {
