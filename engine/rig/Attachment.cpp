@@ -54,23 +54,10 @@ Rect Attachment::source() const {
 
 void Attachment::updateTexCoords() {
     m_texCoords.clear();
-    m_triangles.clear();
     if (!texture()) return;
     const Rect pixels = source();
-    const auto pixelOf = [&](const AttachmentData::Point& point) {
-        return pixels.origin() + point.uv * pixels.size().vec();
-    };
-    for (const auto& point : m_data.points) m_texCoords.push_back(pixelOf(point) / texture()->size().vec());
-
-    // A garment fills a small part of the canvas that it shares with all others, and fill is what a frame costs.
-    for (std::size_t i = 0; i < m_data.triangles.size(); i += 3) {
-        const auto triangle = std::span(m_data.triangles).subspan(i, 3);
-        Extent extent;
-        for (const std::uint16_t corner : triangle) extent.add(pixelOf(m_data.points[corner]));
-        if (!extent.box().intersection(texture()->coverage().bounds).isEmpty())
-            m_triangles.insert(m_triangles.end(), triangle.begin(), triangle.end());
-    }
-    m_coveredPixels = texture()->coverage().bounds;
+    for (const auto& point : m_data.points)
+        m_texCoords.push_back((pixels.origin() + point.uv * pixels.size().vec()) / texture()->size().vec());
 }
 
 Vec2 Attachment::posed(const AttachmentData::Point& point, const Posture& posture) const {
@@ -103,13 +90,10 @@ void Attachment::drawRegion(const Posture& posture, const DrawState& state) cons
 }
 
 void Attachment::drawMesh(const Posture& posture, const DrawState& state) {
-    // A render texture may have been painted on since.
-    if (texture()->coverage().bounds != m_coveredPixels) updateTexCoords();
-    if (m_triangles.empty()) return;
     m_vertices.resize(m_data.points.size());
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
         m_vertices[i] = {posed(m_data.points[i], posture), m_texCoords[i]};
-    Renderer::instance().drawMesh({texture()}, m_vertices, m_triangles, state.transform, state.tint);
+    Renderer::instance().drawMesh({texture()}, m_vertices, m_data.triangles, state.transform, state.tint);
 }
 
 }  // namespace engine

@@ -40,8 +40,6 @@ private:
     Ref<Texture> m_replacement;
     Affine m_placement;
     std::vector<Vec2> m_texCoords;
-    std::vector<std::uint16_t> m_triangles;  // Those that meet `m_coveredPixels`.
-    Rect m_coveredPixels;
     std::vector<Vertex> m_vertices;  // Scratch space, kept for its capacity.
 };
 
