@@ -28,8 +28,7 @@ constexpr const char* kBareFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
-varying vec4 v_fragmentColor;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; })";
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
 
 // Translucent all over, so that the engine can neither trim it nor skip the blending.
 Image tile() {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -31,6 +33,10 @@ void bindAttribute(VertexAttribute attribute, GLint components, GLenum type, con
 bool Batch::accepts(const Material& material, std::size_t vertexCount) const {
     return m_texture == material.texture && m_program == material.program && m_blend == material.blend &&
            m_vertices.size() + vertexCount <= kMaxVertices;
+}
+
+bool Batch::isTinted() const {
+    return std::ranges::any_of(m_vertices, [](const Vertex& vertex) { return vertex.color != kWhite; });
 }
 
 void Batch::add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {

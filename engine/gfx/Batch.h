@@ -31,6 +31,9 @@ public:
     bool isEmpty() const { return m_indices.empty(); }
     bool accepts(const Material& material, std::size_t vertexCount) const;
     bool uses(const Program* program) const { return m_program == program; }
+    bool isTinted() const;
+    // For another that paints these triangles the same.
+    void exchangeProgram(Program* program) { m_program = program; }
 
     // The material must name its program.
     void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);

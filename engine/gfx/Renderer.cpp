@@ -71,6 +71,7 @@ void Renderer::releaseContext() {
 
 void Renderer::flush() {
     if (m_batch.isEmpty()) return;
+    simplifyBatch();
     const Size area = m_surfaces.back().area;
     m_batch.submit({2 / area.width, 2 / area.height, -1, -1});
     ++m_drawCalls;
@@ -121,7 +122,8 @@ void Renderer::popMask() {
 }
 
 void Renderer::pushTarget(RenderTarget& target, Size area) {
-    pushSurface({.target = &target, .pixels = {0, 0, target.texture()->width(), target.texture()->height()}, .area = area});
+    pushSurface(
+        {.target = &target, .pixels = {0, 0, target.texture()->width(), target.texture()->height()}, .area = area});
 }
 
 void Renderer::popTarget() {

@@ -104,6 +104,7 @@ private:
     const Mask* shapingMask() const;
     bool skipsTransparent(const Material& material) const;
     Material resolve(Material material, bool opaque);
+    void simplifyBatch();
     void submit(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
     void pushSurface(Surface surface);
     void popSurface();
@@ -119,6 +120,7 @@ private:
     std::vector<Surface> m_surfaces;
     Batch m_batch;
     Ref<Program> m_texturedProgram;
+    Ref<Program> m_untintedProgram;
     Ref<Program> m_plainProgram;
     Ref<Program> m_thresholdProgram;
     std::vector<Vertex> m_vertices;  // Scratch space, kept for its capacity.

@@ -16,6 +16,12 @@ varying vec2 v_texCoord;
 varying vec4 v_fragmentColor;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; })";
 
+constexpr std::string_view kUntintedShader = R"(
+precision highp float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
 constexpr std::string_view kPlainShader = R"(
 precision highp float;
 varying vec4 v_fragmentColor;
@@ -90,13 +96,16 @@ void Renderer::drawPicture(const Material& material, const Picture& picture, con
     const Coverage& coverage = material.texture->coverage();
     const bool trims = skipsTransparent(material);
     const Silhouette* silhouette = trims ? coverage.silhouetteIn(picture.source) : nullptr;
-    const Rect shown = trims ? picture.source.intersection(silhouette ? silhouette->bounds : coverage.bounds()) : picture.source;
+    const Rect shown =
+        trims ? picture.source.intersection(silhouette ? silhouette->bounds : coverage.bounds()) : picture.source;
     if (shown.isEmpty() || (trims && tint.a == 0)) return;
 
     const Affine placement = transform * placementOf(picture);
     const Vec2 textureSize = material.texture->size().vec();
     const Color color = tint.premultiplied();
-    const auto at = [&](float x, float y) { return Vertex{placement.apply(Vec2(x, y)), Vec2(x, y) / textureSize, color}; };
+    const auto at = [&](float x, float y) {
+        return Vertex{placement.apply(Vec2(x, y)), Vec2(x, y) / textureSize, color};
+    };
     const Material resolved = resolve(material, coverage.isSolid() && tint.a == 255);
     if (silhouette && !silhouette->outline.empty()) {
         m_vertices.clear();
@@ -156,6 +165,12 @@ Material Renderer::resolve(Material material, bool opaque) {
         if (opaque && material.blend == kBlendPremultiplied) material.blend = kBlendReplace;
     }
     return material;
+}
+
+// Most pictures are not tinted. That is decided for a whole batch, so that a tint never splits one.
+void Renderer::simplifyBatch() {
+    if (!m_batch.uses(m_texturedProgram) || m_batch.isTinted()) return;
+    if (Program* untinted = builtOnce(m_untintedProgram, kUntintedShader)) m_batch.exchangeProgram(untinted);
 }
 
 void Renderer::submit(const Material& material, std::span<const Vertex> vertices,
