@@ -78,8 +78,9 @@ public final class SwingFrontend implements Frontend {
         return ENGLISH.containsKey(text) ? ENGLISH.get(text) + separator + text : text;
     }
 
-    /** Swing takes a moment to start, which the frame loop must not wait for. */
+    /** Swing takes a moment to start: the frame loop must not wait for it, and a second tap must not get in first. */
     private void show(Supplier<Card> maker) {
+        Engine.setCovered(true);
         starter.execute(() -> EventQueue.invokeLater(() -> enqueue(maker)));
     }
 
