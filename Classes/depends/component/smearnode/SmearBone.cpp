@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/rig/Armature.h"
+#include "engine/scene/Actions.h"
 
 using namespace engine;
 
@@ -60,4 +61,14 @@ void SmearBone::draw(const std::vector<Vec2>& points) {
     mapped.reserve(points.size());
     for (const Vec2& point : points) mapped.push_back(positionInArmature(point));
     SmearNode::draw(mapped);
+}
+
+// A bone's display is never on stage, so it runs actions only between an explicit enter and exit.
+void SmearBone::fadeAndClear(float seconds) {
+    enter();
+    picture()->stopAllActions();
+    picture()->run(sequence(spawn(fadeOut(seconds), tintTo(seconds, kBlack)), call([this] {
+                                clearSelf();
+                                exit();
+                            })));
 }

@@ -34,6 +34,8 @@ public:
 
     using SmearNode::draw;
     void draw(const std::vector<engine::Vec2>& points) override;
+    // Fades and darkens the painting, then leaves the canvas empty and ready for the next.
+    void fadeAndClear(float seconds);
 
 private:
     engine::Weak<engine::Bone> bone;
