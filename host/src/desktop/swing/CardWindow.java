@@ -114,7 +114,9 @@ final class CardWindow extends JComponent {
     private void listenForDismissal() {
         Runnable dismiss = () -> close(card.choices.get(0).action());
         for (int key : new int[] {KeyEvent.VK_ESCAPE, KeyEvent.VK_ENTER}) {
-            registerKeyboardAction(event -> dismiss.run(), KeyStroke.getKeyStroke(key, 0), WHEN_IN_FOCUSED_WINDOW);
+            // Closing on the press would hand the release to the game, where Escape is the back key.
+            KeyStroke onRelease = KeyStroke.getKeyStroke(key, 0, true);
+            registerKeyboardAction(event -> dismiss.run(), onRelease, WHEN_IN_FOCUSED_WINDOW);
         }
         dialog.addWindowListener(new WindowAdapter() {
             @Override

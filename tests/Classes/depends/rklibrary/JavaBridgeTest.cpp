@@ -21,7 +21,8 @@ std::tuple<bool, bool, bool> useEveryBridge() {
     RKSocialNetworkJNI::getInstance()->shareWithImage("/photo.jpg");
     RKMGManager::getInstance()->showMoreGameDorva();
     RKMGManager::getInstance()->hideMoreGame();
-    return {RKAdsManager::getInstance()->isRewardAvailable(), RKSystemFunction().isTablet(), RKAnalysis::getInstance()->getDebugMode()};
+    return {RKAdsManager::getInstance()->isRewardAvailable(), RKSystemFunction().isTablet(),
+            RKAnalysis::getInstance()->getDebugMode()};
 }
 
 const std::tuple kDefaults{false, true, false};
@@ -30,7 +31,8 @@ const std::tuple kDefaults{false, true, false};
 
 TEST_F(Bridges, WithoutSetUpDoNothingAndAnswerDefaults) {
     EXPECT_EQ(useEveryBridge(), kDefaults);
-    EXPECT_THAT(errors(), UnorderedElementsAre(EndsWith("JNI call showMoreGame() Failed!"), EndsWith("SystemFunctionManager::isTabletAvailable() failed!")));
+    EXPECT_THAT(errors(), UnorderedElementsAre(EndsWith("JNI call showMoreGame() Failed!"),
+                                               EndsWith("SystemFunctionManager::isTabletAvailable() failed!")));
     EXPECT_TRUE(RKSystemFunction().checkNetworkAvailable());
     EXPECT_EQ(RKSystemFunction().getSDCardPath(), "");
     EXPECT_THAT(traced(TraceKind::Java), IsEmpty());
@@ -116,4 +118,14 @@ TEST_F(Bridges, CarryAnyTextIntact) {
     RKSystemFunction().popAlertDialog("保存成功！🌻", "");
     RKSystemFunction().popAlertDialog("bad \xff byte", "");
     EXPECT_THAT(host->takeShown(), ElementsAre("确认退出游戏吗？", "保存成功！🌻", "bad \uFFFD byte"));
+}
+
+// Every other test here counts on this.
+TEST_F(Bridges, ASloppyCallWouldBeHeardFromTheJvm) {
+    const jobject object = newFixture("Incomplete");
+    const jmethodID method = env->GetMethodID(env->GetObjectClass(object), "preloadAllAds", "()V");
+    env->CallVoidMethod(object, method);
+    env->GetObjectClass(object);  // Without looking for an exception first.
+    EXPECT_THAT(errors(), Contains(StartsWith("JVM: WARNING")));
+    clearRecord();
 }
