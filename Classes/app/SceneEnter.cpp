@@ -4,6 +4,7 @@
 #include "depends/rklibrary/NoBannerNode.h"
 #include "engine/scene/Director.h"
 #include "scene/HomeScene.h"
+#include "scene/SpaScene.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ SceneEnter::SceneEnter() {
     using enum SceneType;
     sceneCollector = {
         {Home, fadingInto(HomeScene::createScene)},
+        {Spa, fadingInto(SpaScene::createScene)},
     };
     preloadImgFiles = {
         {Home, {}},
@@ -56,5 +58,6 @@ void SceneEnter::dialogEnterScene(SceneType type, Node*, AdsType ads) {
 }
 
 void SceneEnter::dialogExit(Node* node) {
-    PopDialog::showInNode(runningScene(), "exit", [] { Director::instance().end(); }, node);
+    PopDialog::showInNode(
+        runningScene(), "exit", [] { Director::instance().end(); }, node);
 }

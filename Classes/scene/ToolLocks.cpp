@@ -1,0 +1,57 @@
+#include "scene/ToolLocks.h"
+
+#include "component/helper/NodeHelper.h"
+#include "component/helper/Sparkle.h"
+#include "data/IRCManager.h"
+#include "depends/component/gridview/IAPAdapter.h"
+#include "depends/module/ItemUnlocker.h"
+#include "depends/rklibrary/RKAdsManager.h"
+#include "depends/rklibrary/RKAudioUtil.h"
+#include "depends/rklibrary/RKSystemFunction.h"
+
+using namespace engine;
+
+bool ToolLocks::isLocked(const Tool* tool) {
+    return tool->childByTag(kLockBadgeTag) || tool->childByTag(kVideoBadgeTag) || tool->childByTag(kPriceBadgeTag);
+}
+
+bool ToolLocks::offersVideo(const Tool* tool) {
+    return !tool->childByTag(kLockBadgeTag) && tool->childByTag(kVideoBadgeTag);
+}
+
+void ToolLocks::announceVideo(Tool* tool) {
+    RKAudioUtil::getInstance()->playEffect("sound/ui/video_unlock.mp3");
+    addSparkle("particle/unlock.plist", *tool, tool->getOriginDefault(), kBadgeZ);
+}
+
+void ToolLocks::addVideoBadge(Tool* tool, const std::string& category) {
+    Sprite* badge = Sprite::create();
+    updateToolRewardLock(badge, canOfferVideo());
+    badge->setPosition(tool->size().center());
+    tool->addChild(badge, kBadgeZ);
+    videoBadges.push_back({badge, category});
+}
+
+void ToolLocks::showOffers(bool offered) const {
+    for (const Badge& badge : videoBadges) updateToolRewardLock(badge.sprite, offered);
+}
+
+bool ToolLocks::redeem(const RewardData& result) {
+    if (!unlockFromVideo(result)) return false;
+    std::erase_if(videoBadges, [](const Badge& badge) {
+        const bool unlocked = IRCManager::getInstance()->isFree(badge.category, 0) == ItemLockKind::Free;
+        if (unlocked) badge.sprite->removeFromParent();
+        return unlocked;
+    });
+    return true;
+}
+
+bool ToolLocks::canOfferVideo() {
+    return RKSystemFunction().checkNetworkAvailable() &&
+           (NodeHelper::getInstance()->isAndroidSystem() || RKAdsManager::getInstance()->isRewardAvailable());
+}
+
+void ToolLocks::updateToolRewardLock(Sprite* badge, bool offered) {
+    badge->setImage(offered ? "ui/public/lock_getfree.png" : "ui/public/lock.png");
+    badge->setTag(offered ? kVideoBadgeTag : kLockBadgeTag);
+}
