@@ -62,11 +62,14 @@ void IRCAdapter::renewVideoBadge(Node& item) const {
 
 void IRCAdapter::addPriceBadge(Node& item, int price) const {
     if (price >= 0 || item.childByTag(kPriceBadgeTag)) return;
-    Node* badge = addBadge(item, coinPath, kPriceBadgeTag, coinZorder, coinPosition);
+    if (Node* badge = addBadge(item, coinPath, kPriceBadgeTag, coinZorder, coinPosition)) writePriceOn(*badge, price);
+}
+
+void writePriceOn(Node& badge, int price) {
     Node* digits = CharMapLabel::create(std::to_string(-price), "ui/public/lock_star_digit.png", kDigitSize, '0');
-    if (!badge || !digits) return;
-    digits->setPosition(badge->size().center());
-    badge->addChild(digits);
+    if (!digits) return;
+    digits->setPosition(badge.size().center());
+    badge.addChild(digits);
 }
 
 void IRCAdapter::itemDown(Node* item) {

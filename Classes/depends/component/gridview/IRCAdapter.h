@@ -7,6 +7,9 @@
 
 #include "depends/component/gridview/IAPAdapter.h"
 
+// Centres a price, which is negative, on a badge, without its sign.
+void writePriceOn(engine::Node& badge, int price);
+
 class IRCAdapter : public IAPAdapter {
 public:
     enum class TouchEventType { Pressed, Released, Cancelled };
