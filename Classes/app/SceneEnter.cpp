@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "scene/HomeScene.h"
 #include "scene/SpaScene.h"
+#include "scene/MakeUpScene.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ SceneEnter::SceneEnter() {
     using enum SceneType;
     sceneCollector = {
         {Home, fadingInto(HomeScene::createScene)},
+        {MakeUp, fadingInto(MakeUpScene::createScene)},
         {Spa, fadingInto(SpaScene::createScene)},
     };
     preloadImgFiles = {

@@ -4,7 +4,7 @@
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
 #include "engine/scene/Actions.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Layer.h"
 
 using namespace engine;
 using SceneType = SceneEnter::SceneType;
