@@ -13,7 +13,7 @@ namespace {
 
 // Landmarks of her face, in the model's space.
 constexpr Vec2 kLid{-70, 270};
-constexpr Vec2 kLashes{-112, 245};
+constexpr Vec2 kLashes{-93, 252};
 constexpr Vec2 kUnderEye{-80, 172};
 constexpr Vec2 kCheek{-80, 140};
 constexpr Vec2 kLowerLip{35, 80};
@@ -81,13 +81,21 @@ protected:
         const Color painted = paintAt(bone, landmark);
         EXPECT_GT(wanted.a, 40) << path << " has nothing there";
         EXPECT_NEAR(painted.a, wanted.a, 3) << path;
-        for (const auto channel : {&Color::r, &Color::g, &Color::b}) EXPECT_NEAR(painted.*channel, wanted.*channel, 8) << path;
+        for (const auto channel : {&Color::r, &Color::g, &Color::b})
+            EXPECT_NEAR(painted.*channel, wanted.*channel, 8) << path;
+    }
+    void expectLashStyle(int style) const {
+        const Image wanted = Image::load("makeup/eyelashes/" + std::to_string(style) + "/1.png").value();
+        const Image painted = model().bone("eyelash_1")->display<SmearBone>()->toImage();
+        const auto alike = [](Color a, Color b) { return std::abs(a.a - b.a) <= 3; };
+        EXPECT_TRUE(std::ranges::equal(painted.pixels(), wanted.pixels(), alike)) << "style " << style;
     }
 
 private:
     Color pixelAt(const Image& image, const std::string& bone, Vec2 landmark) const {
         const Vec2 offset = landmark - model().bone(bone)->position();
-        return image.at(image.width() / 2 + static_cast<int>(offset.x), image.height() / 2 - static_cast<int>(offset.y));
+        return image.at(image.width() / 2 + static_cast<int>(offset.x),
+                        image.height() / 2 - static_cast<int>(offset.y));
     }
 };
 
@@ -129,11 +137,11 @@ TEST_F(MakeUp, StrokesRevealTheChosenColourUnderTheTool) {
 
 TEST_F(MakeUp, ALashStyleIsPutOnWholeAndSetsTheMascaras) {
     start();
-    expectPainted("eyelash_1", kLashes, "eyelashes/1/1.png");
+    expectLashStyle(1);
     turnTo(kLashStylePage);
     dab(tool(2), kLid);
     dab(tool(2), kLid);
-    expectPainted("eyelash_1", otherSide(kLashes), "eyelashes/2/1.png");
+    expectLashStyle(2);
 
     turnTo(kLashBrushPage);
     EXPECT_EQ(tool(9)->getUseSprite()->imagePath(), "makeup/eyelash/2/8.png");
@@ -243,7 +251,7 @@ TEST_F(MakeUp, TwoTapsBuyAToolOnlyWhenTheBalanceCoversIt) {
     tapTool(3);
     EXPECT_EQ(balance(), 0);
     dab(tool(3), kLid);
-    expectPainted("eyelash_1", kLashes, "eyelashes/3/1.png");
+    expectLashStyle(3);
 }
 
 TEST_F(MakeUp, TwoTapsBuyAnItemOnlyWhenTheBalanceCoversIt) {
