@@ -51,8 +51,7 @@ struct ClickEyeMask_1 : Effect {
     static inline const ClassBootLoader<ClickEyeMask_1> ClickEyeMask_1gd{"ClickEyeMask_1"};
     void execute(Tool* tool, bool) override {
         auto* pad = dynamic_cast<Sprite*>(tool->childByName(kRightEyeMaskName));
-        // A hop begun in mid-air would end there.
-        if (pad && pad->isVisible() && pad->opacity() != 0 && pad->runningActionCount() == 0)
+        if (pad && pad->isVisible() && pad->opacity() != 0)
             pad->run(hop(pad->position()));
     }
 };

@@ -17,10 +17,6 @@ namespace {
 // A hidden particle system goes on spraying, so it waits where nothing of that can be seen later.
 constexpr Vec2 kOffScreen{-100, -100};
 
-SoundId playSound(const std::string& path, bool loop) {
-    return path.empty() ? kNoSound : RKAudioUtil::getInstance()->playEffect(path, loop);
-}
-
 }  // namespace
 
 void OperateLogic::setToolAndNode(Tool* owner, Node* host) {
@@ -41,7 +37,7 @@ void OperateLogic::detach() {
 
 void OperateLogic::touchDown(Vec2) {
     stopWork();
-    loopSoundId = playSound(bean().soundLoop, true);
+    loopSoundId = RKAudioUtil::getInstance()->playEffect(bean().soundLoop, true);
     if (particle) particle->show();
     followTool();
 }
@@ -51,7 +47,7 @@ void OperateLogic::touchMove(Vec2, Vec2) {
 }
 
 void OperateLogic::touchClick(Vec2) {
-    playSound(bean().soundClick, false);
+    RKAudioUtil::getInstance()->playEffect(bean().soundClick);
 }
 
 void OperateLogic::stopWork() {
