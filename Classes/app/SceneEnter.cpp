@@ -3,6 +3,7 @@
 #include "app/LoadingLayer.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "engine/scene/Director.h"
+#include "scene/DressUpScene.h"
 #include "scene/HomeScene.h"
 #include "scene/SpaScene.h"
 #include "scene/MakeUpScene.h"
@@ -16,6 +17,10 @@ SceneFactory fadingInto(SceneFactory factory) {
     return [factory = std::move(factory)] { return SceneManager::withDefaultTransition(factory()); };
 }
 
+SceneFactory dressUpIn(long suitIndex) {
+    return fadingInto([suitIndex] { return DressUpScene::createScene(suitIndex); });
+}
+
 }  // namespace
 
 SceneEnter::SceneEnter() {
@@ -24,6 +29,7 @@ SceneEnter::SceneEnter() {
         {Home, fadingInto(HomeScene::createScene)},
         {MakeUp, fadingInto(MakeUpScene::createScene)},
         {Spa, fadingInto(SpaScene::createScene)},
+        {DressUp, dressUpIn(DressUpScene::kNoSuit)},
     };
     preloadImgFiles = {
         {Home, {}},
@@ -46,8 +52,13 @@ void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
     manager->replaceLoaing(fade, std::exchange(asyncImgFiles, {}));
 }
 
-void SceneEnter::enterDressUpSceneWithSuitIndex(long) {
-    enterScene(SceneType::DressUp);
+void SceneEnter::enterDressUpSceneWithSuitIndex(long suitIndex) {
+    if (const Scene* scene = runningScene()) {
+        for (Node* child : scene->children()) {
+            if (auto* dressUp = dynamic_cast<DressUpScene*>(child)) return dressUp->changeSuitWithIndex(suitIndex);
+        }
+    }
+    enterScene(SceneType::DressUp, AdsType::Elsewhere, dressUpIn(suitIndex));
 }
 
 SceneFactory SceneEnter::getSceneByType(SceneType type) const {

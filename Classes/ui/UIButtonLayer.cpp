@@ -7,11 +7,14 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/scene/Actions.h"
+#include "scene/suit/SuitPreviewLayer.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr int kDialogZ = 100;
 
 void offer(Widget* widget, bool offered) {
     if (!widget) return;
@@ -70,7 +73,8 @@ const char* UIButtonLayer::handleCommonButton(const std::string& name) {
         return "sound/bgm/button2.mp3";
     }
     if (name == "btn_rateus") {
-        PopDialog::showInNode(this, "rateus_in", [] { RKSystemFunction().rateUs(); }, nullptr, {}, "res/rateus_c.csb");
+        PopDialog::showInNode(
+            this, "rateus_in", [] { RKSystemFunction().rateUs(); }, nullptr, {}, "res/rateus_c.csb");
         return "sound/ui/bt_pop.mp3";
     }
     if (name == "btn_suit") {
@@ -105,12 +109,15 @@ void UIButtonLayer::onCheckBoxClick(CheckBox* sender, CheckEvent type) {
 
 void UIButtonLayer::addNewTips(const std::string& name) {
     Node* button = findView(name);
-    if (!button || button->childByTag(kNewTipsTag)) return;
+    if (button && !button->childByTag(kNewTipsTag)) addNewDot(*button, 0, kNewTipsTag);
+}
+
+void UIButtonLayer::addNewDot(Node& node, int z, int tag) {
     Sprite* badge = Sprite::create("ui/public/guidance.png");
     if (!badge) return;
-    badge->setPosition(button->size().vec() - badge->size().vec());
+    badge->setPosition(node.size().vec() - badge->size().vec());
     badge->run(repeatForever(sequence(scaleTo(1, 1.2f), scaleTo(1, 1))));
-    button->addChild(badge, 0, kNewTipsTag);
+    node.addChild(badge, z, tag);
 }
 
 void UIButtonLayer::removeNewTips(const std::string& name) {
@@ -135,4 +142,6 @@ void UIButtonLayer::playRewardBtnAnimate() {
     }
 }
 
-void UIButtonLayer::showSuitPreviewLayer() {}
+void UIButtonLayer::showSuitPreviewLayer() {
+    addToUILayer(SuitPreviewLayer::create(), kDialogZ);
+}

@@ -10,7 +10,9 @@ public:
     static constexpr int kNewTipsTag = 20202;
 
     // An empty path makes a bar without a layout.
-    static UIButtonLayer* create(const std::string& path, bool preview) { return engine::create<UIButtonLayer>(path, preview); }
+    static UIButtonLayer* create(const std::string& path, bool preview) {
+        return engine::create<UIButtonLayer>(path, preview);
+    }
     virtual bool init(const std::string& path, bool preview);
 
     void setDelegate(ButtonCallback function) { delegate = std::move(function); }
@@ -20,6 +22,8 @@ public:
     // The pulsing "new" badge on a button.
     void addNewTips(const std::string& name);
     void removeNewTips(const std::string& name);
+    // The badge itself, on any node's top right corner.
+    static void addNewDot(engine::Node& node, int z, int tag);
     void setButtonVisable(const std::string& name, bool visible);
 
     void playUIAction(const std::string& animation, bool loop) { playAnimation(animation, loop); }
@@ -41,10 +45,14 @@ public:
     virtual void setPreviewEnable(bool enable) { previewEnable = enable; }
     // What a photo shows, bottom first.
     virtual std::vector<engine::Node*> getCaptureLayers() const;
-    virtual void setCaptureLayers(const std::vector<engine::Node*>& layers) { captureLayers.assign(layers.begin(), layers.end()); }
+    virtual void setCaptureLayers(const std::vector<engine::Node*>& layers) {
+        captureLayers.assign(layers.begin(), layers.end());
+    }
     // Told true when the preview opens, and false when it has closed.
     virtual std::function<void(bool)> getPreviewActionCallBack() const { return previewActionCallBack; }
-    virtual void setPreviewActionCallBack(std::function<void(bool)> callback) { previewActionCallBack = std::move(callback); }
+    virtual void setPreviewActionCallBack(std::function<void(bool)> callback) {
+        previewActionCallBack = std::move(callback);
+    }
     // Stamped into photos, and never on the screen.
     virtual engine::Sprite* getLogo() const { return logo; }
     virtual void setLogo(engine::Sprite* sprite) { logo = sprite; }

@@ -22,7 +22,10 @@ private:
     void attachStencil();
     // These keep the texture's coverage up to date.
     void noteDrawn(const Rect& pixels) { m_texture->cover(pixels); }
-    void noteCleared(bool transparent) { m_texture->m_coverage = Coverage(transparent ? Rect{} : m_texture->rect()); }
+    void noteCleared(bool transparent) {
+        m_texture->m_coverage = Coverage(transparent ? Rect{} : m_texture->rect());
+        m_texture->m_halved = nullptr;
+    }
 
     Ref<Texture> m_texture;
     GlName m_framebuffer;

@@ -87,6 +87,18 @@ void Texture::generateMipmaps() {
     if (!m_coverage.isSolid() && !m_coverage.bounds().isEmpty()) cover(m_coverage.bounds());
 }
 
+Texture* Texture::halved() {
+    if (m_halved) return m_halved;
+    const Ref<RenderTarget> target = RenderTarget::create((m_width + 1) / 2, (m_height + 1) / 2);
+    Renderer& renderer = Renderer::instance();
+    renderer.pushTarget(*target, size());
+    // A target's first row is the bottom of what is drawn into it.
+    renderer.drawPicture({this}, {.source = rect(), .destination = rect(), .flippedY = true}, {}, kWhite);
+    renderer.popTarget();
+    m_halved = target->texture();
+    return m_halved;
+}
+
 void Texture::write(int x, int y, Image block) {
     block.premultiply();
     bindForChange();
@@ -110,6 +122,7 @@ void Texture::bindForChange() const {
 }
 
 void Texture::cover(const Rect& area) {
+    m_halved = nullptr;
     const float margin = m_hasMipmaps ? kMipmapMargin : 1;
     Vec2 low = area.origin() - margin;
     Vec2 high = Vec2(area.right(), area.top()) + margin;

@@ -42,6 +42,8 @@ public:
     // Builds the smaller levels from what the texture holds now, and filters between them.
     // Both sides must be powers of two.
     void generateMipmaps();
+    // A smooth copy of half the size, for a picture of any size that is drawn small. It is made on first use.
+    Texture* halved();
     // Replaces the block of pixels whose top-left corner is given.
     void write(int x, int y, Image block);
 
@@ -64,6 +66,7 @@ private:
     int m_height;
     bool m_hasMipmaps = false;
     Coverage m_coverage;
+    Ref<Texture> m_halved;  // Dropped when the pixels change.
     std::string m_name;
 };
 

@@ -32,7 +32,8 @@ Bone* Armature::bone(std::string_view name) const {
 
 void Armature::play(std::string_view movement) {
     const auto index = findNamed(m_data->movements, movement);
-    if (!index) return logError("The armature %s has no movement \"%s\"", m_data->name.c_str(), std::string(movement).c_str());
+    if (!index)
+        return logError("The armature %s has no movement \"%s\"", m_data->name.c_str(), std::string(movement).c_str());
     const RigAnimation& animation = m_data->movements[*index];
     m_playback = {&animation, animation.loops};
     m_progress = Progress::Starting;
@@ -65,7 +66,8 @@ void Armature::report(MovementEvent event) {
 void Armature::pose(float dt) {
     m_posture.reset();
     std::ranges::fill(m_keyed, KeyedLook{});
-    if (m_playback.animation) m_playback.animation->apply(m_playback.time, m_data->tree, m_posture, m_keyed);
+    if (m_playback.animation)
+        m_playback.animation->apply(m_playback.time, m_playback.time, m_data->tree, m_posture, m_keyed);
     m_posture.resolve(dt);
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         m_bones[i]->follow(m_posture.transform(i), m_keyed[i].tint(1));

@@ -1,5 +1,7 @@
 #include "engine/rig/Attachment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <limits>
 
@@ -7,6 +9,10 @@
 
 namespace engine {
 namespace {
+
+// Below this many screen pixels to one of its own, a picture loses fine lines and shimmers as it moves.
+constexpr float kSmallestSmoothScale = 0.55f;
+constexpr int kMostHalvings = 3;
 
 // The upright box around some points.
 class Extent {
@@ -60,6 +66,18 @@ void Attachment::updateTexCoords() {
         m_texCoords.push_back((pixels.origin() + point.uv * pixels.size().vec()) / texture()->size().vec());
 }
 
+// The texture, or the halved copy of it that suits the size at which it is drawn.
+Texture* Attachment::textureFor(const Affine& transform) const {
+    const Affine onScreen = transform * m_placement;
+    const Vec2 scales =
+        Vec2(std::hypot(onScreen.a, onScreen.b), std::hypot(onScreen.c, onScreen.d)) / source().size().vec();
+    float scale = std::max(scales.x, scales.y) * std::max(Renderer::instance().pixelScale(), 1.0f);
+    Texture* fitting = texture();
+    for (int level = 0; level < kMostHalvings && scale < kSmallestSmoothScale; ++level, scale *= 2)
+        fitting = fitting->halved();
+    return fitting;
+}
+
 Vec2 Attachment::posed(const AttachmentData::Point& point, const Posture& posture) const {
     const Vec2 atRest = m_placement.apply(point.uv);
     Vec2 position(0, 0);
@@ -85,7 +103,9 @@ void Attachment::drawRegion(const Posture& posture, const DrawState& state) cons
     // The placement starts from a unit square with y down; a picture is drawn with y up.
     constexpr Affine kFlipY{1, 0, 0, -1, 0, 1};
     const Affine& bone = posture.deformation(m_data.points.front().weights.front().bone);
-    Renderer::instance().drawPicture({texture()}, {source(), {0, 0, 1, 1}},
+    Texture* fitting = textureFor(state.transform);
+    const Affine shrink = Affine::compose({}, {}, fitting->size().vec() / texture()->size().vec());
+    Renderer::instance().drawPicture({fitting}, {shrink.apply(source()), {0, 0, 1, 1}},
                                      state.transform * bone * m_placement * kFlipY, state.tint);
 }
 
@@ -93,7 +113,8 @@ void Attachment::drawMesh(const Posture& posture, const DrawState& state) {
     m_vertices.resize(m_data.points.size());
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
         m_vertices[i] = {posed(m_data.points[i], posture), m_texCoords[i]};
-    Renderer::instance().drawMesh({texture()}, m_vertices, m_data.triangles, state.transform, state.tint);
+    Renderer::instance().drawMesh({textureFor(state.transform)}, m_vertices, m_data.triangles, state.transform,
+                                  state.tint);
 }
 
 }  // namespace engine

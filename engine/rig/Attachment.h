@@ -31,6 +31,7 @@ public:
 
 private:
     Rect source() const;
+    Texture* textureFor(const Affine& transform) const;
     Vec2 posed(const AttachmentData::Point& point, const Posture& posture) const;
     void drawRegion(const Posture& posture, const DrawState& state) const;
     void drawMesh(const Posture& posture, const DrawState& state);

@@ -98,8 +98,12 @@ std::vector<RigAnimation> RigAnimation::readAll(const Json& file, const BoneTree
     return animations;
 }
 
-void RigAnimation::apply(float time, const BoneTree& tree, Posture& posture, std::span<KeyedLook> keyed) const {
-    if (underneath) underneath->apply(wrap(time, underneath->duration), tree, posture, keyed);
+void RigAnimation::apply(float time, double clock, const BoneTree& tree, Posture& posture,
+                         std::span<KeyedLook> keyed) const {
+    if (underneath) {
+        const double phase = underneath->duration > 0 ? std::fmod(clock, underneath->duration) : 0;
+        underneath->apply(static_cast<float>(phase), clock, tree, posture, keyed);
+    }
     for (const BoneChannels& channels : bones) {
         const Pose& rest = tree.bones[channels.bone].rest;
         Pose& pose = posture.pose(channels.bone);

@@ -59,8 +59,8 @@ struct RigAnimation {
     // The "animations" of a rig's file.
     static std::vector<RigAnimation> readAll(const Json& file, const BoneTree& tree, const Parts& parts);
 
-    // Overwrites what it keys, and nothing else.
-    void apply(float time, const BoneTree& tree, Posture& posture, std::span<KeyedLook> keyed) const;
+    // Overwrites what it keys, and nothing else. What loops underneath goes by `clock`.
+    void apply(float time, double clock, const BoneTree& tree, Posture& posture, std::span<KeyedLook> keyed) const;
 };
 
 // Where a figure is in an animation.

@@ -113,10 +113,11 @@ std::vector<int> Skeleton::advanceTracks(float dt) {
 }
 
 void Skeleton::pose(float dt) {
+    m_clock += dt;
     m_posture.reset();
     std::ranges::fill(m_keyed, KeyedLook{});
     for (const auto& [track, entries] : m_tracks)
-        entries.front().animation->apply(entries.front().time, m_data->tree, m_posture, m_keyed);
+        entries.front().animation->apply(entries.front().time, m_clock, m_data->tree, m_posture, m_keyed);
     m_posture.resolve(dt);
     for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].m_keyed = m_keyed[i];
 }

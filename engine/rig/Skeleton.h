@@ -93,6 +93,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<KeyedLook> m_keyed;
     std::map<int, std::deque<Playback>> m_tracks;  // The first of each plays. None is empty.
+    double m_clock = 0;                            // Runs on from one animation into the next.
     CompletionListener m_listener;
 };
 
