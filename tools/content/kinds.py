@@ -7,6 +7,7 @@ import atlases
 import documents
 import fonts
 import pictures
+import sound
 from errors import ContentError
 
 
@@ -34,6 +35,8 @@ KINDS = {
     ".csv": Kind(documents.build_table),
     ".xml": Kind(documents.build_xml),
     ".txt": Kind(documents.copy),
+    ".mp3": Kind(sound.build_mp3),
+    ".wav": Kind(sound.build_wav),
     ".ttf": Kind(fonts.build, fonts.prepare),
     ".otf": Kind(fonts.build, fonts.prepare),
 }
