@@ -43,6 +43,7 @@ protected:
           "animations": {
             "idle": {"duration": 1, "bones": {"hem": {"move": {"wave": [10, 0]}}}},
             "swing": {"duration": 0.5, "bones": {"hem": {"move": [[0, [30, 0]]]}}, "slots": {"mesh": {"alpha": [[0, 0]]}}},
+            "tick": {"duration": 0.1, "with": "idle"},
             "glide": {"duration": 2, "blend": 1, "bones": {"hem": {"move": [[0, [100, 0]]]}}}
           }})");
         doll = addDoll({0, 0});
