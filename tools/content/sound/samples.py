@@ -9,7 +9,7 @@ RATE = 44100
 CEILING_DB = -7.5
 # What lies this far under the loudest moment is a pause, and does not count towards the loudness.
 PAUSE_DB = -25
-SILENCE_DB = -48
+SILENCE_DB = -50
 WINDOW = RATE // 50
 LIMITER_BLOCK = RATE // 200
 
@@ -58,14 +58,15 @@ def wrap(sound, seconds):
     return _blocks(sound, frames(seconds)).sum(axis=0).reshape(-1, sound.shape[1])
 
 
+def fade_out(sound, start, end):
+    return sound * np.interp(np.arange(len(sound)) / RATE, [start, end], [1, 0])[:, None] ** 2
+
+
 def trim(sound):
-    """Without silence at either end, so that it answers a touch at once, and faded so that it does not click."""
+    """Without silence at either end, so that it answers a touch at once."""
     level = np.abs(sound).max(axis=1)
     heard = np.flatnonzero(level > level.max() * amplitude(SILENCE_DB))
-    sound = sound[heard[0] : heard[-1] + 1].copy()
-    fade = min(WINDOW, len(sound) // 4)
-    sound[len(sound) - fade :] *= np.linspace(1, 0, fade)[:, None]
-    return sound
+    return sound[heard[0] : heard[-1] + 1]
 
 
 def normalise(sound, decibels):

@@ -7,8 +7,8 @@ from sound.samples import RATE, from_floats
 from workbench import run_tool
 
 VOICE = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
-# Three semitones up, with three times the melody, and slow enough to be played faster afterwards.
-DELIVERY = "-fm 3 -jf 3 -r 0.87 -g -6".split()
+# Three semitones up, with three times the melody, and slow enough for a child to follow once it is played faster.
+DELIVERY = "-fm 3 -jf 3 -r 0.8 -g -6".split()
 # Playing it faster raises the formants, as a smaller throat would.
 TREATMENT = f"speed 1.15 rate -v {RATE} highpass 120 equalizer 3500 1q 3".split()
 
