@@ -4,9 +4,11 @@
 #include "depends/rklibrary/NoBannerNode.h"
 #include "engine/scene/Director.h"
 #include "scene/DressUpScene.h"
+#include "scene/FloricultureScene.h"
 #include "scene/HomeScene.h"
-#include "scene/SpaScene.h"
 #include "scene/MakeUpScene.h"
+#include "scene/PhotoLayer.h"
+#include "scene/SpaScene.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;
@@ -30,6 +32,8 @@ SceneEnter::SceneEnter() {
         {MakeUp, fadingInto(MakeUpScene::createScene)},
         {Spa, fadingInto(SpaScene::createScene)},
         {DressUp, dressUpIn(DressUpScene::kNoSuit)},
+        {Garden, fadingInto(FloricultureScene::createScene)},
+        {Photo, fadingInto(PhotoLayer::createScene)},
     };
     preloadImgFiles = {
         {Home, {}},

@@ -3,8 +3,8 @@
 #include "component/helper/NodeHelper.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSocialNetwork.h"
-#include "depends/rklibrary/RKVisibleRect.h"
 #include "depends/rklibrary/RKSystemFunction.h"
+#include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/io/Image.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -23,7 +23,8 @@ constexpr int kGridZ = 110;
 }  // namespace
 
 Node* PhotoFrame::createFlash(std::function<void()> then) {
-    ColorLayer* flash = NodeHelper::getInstance()->createLayerColor({visibleSize().center(), visibleSize()}, kFlashColor);
+    ColorLayer* flash =
+        NodeHelper::getInstance()->createLayerColor({visibleSize().center(), visibleSize()}, kFlashColor);
     flash->hide();
     flash->run(sequence(blink(0.35f, 2), call(std::move(then)), removeSelf()));
     return flash;
@@ -60,7 +61,7 @@ bool PhotoFrame::init(const std::vector<Node*>& layers, Node* logo) {
 
     NodeHelper::getInstance()->addNodeEvent(this, [this](NodeHelper::_EventParams event) {
         if (!event.isTouchEndedInSide()) return;
-        RKAudioUtil::getInstance()->playEffect(kButtonSound);
+        if (clicksOnTap) RKAudioUtil::getInstance()->playEffect(kButtonSound);
         turnAway();
     });
     return true;
@@ -100,7 +101,7 @@ void PhotoFrame::share() const {
 void PhotoFrame::turnAway() {
     NodeHelper::getInstance()->lockScreen();
     frameGrid->run(sequence(pageTurn(0.5f, 10, 15), call([then = onTurnedAway] {
-        NodeHelper::getInstance()->unlockScreen();
-        if (then) then();
-    })));
+                                NodeHelper::getInstance()->unlockScreen();
+                                if (then) then();
+                            })));
 }

@@ -28,6 +28,8 @@ public:
     engine::Button* getShareButton() const { return shareButton; }
     // Called when the page has been turned away, by a tap beside the buttons or after saving.
     void setOnTurnedAway(std::function<void()> callback) { onTurnedAway = std::move(callback); }
+    // Whether a tap beside the buttons makes the button sound. Starts on.
+    void setClicksOnTap(bool clicks) { clicksOnTap = clicks; }
 
     // Saving uses the photo up and turns the page; after that, both do nothing.
     void save();
@@ -43,4 +45,5 @@ private:
     engine::Ref<engine::Button> shareButton;
     engine::Ref<engine::RenderTexture> capture;
     std::function<void()> onTurnedAway;
+    bool clicksOnTap = true;
 };
