@@ -2,13 +2,13 @@
 import io
 import itertools
 
-from PIL import Image
+from PIL import Image, ImageOps
 
 import drawing
 from errors import ContentError
 from workbench import run_tool
 
-PICTURE_KEYS = {"from", "canvas", "bounds", "scale", "margin", "hide", "replace"}
+PICTURE_KEYS = {"from", "canvas", "bounds", "scale", "margin", "bleed", "hide", "replace"}
 LAYER_KEYS = {"from", "transform", "opacity", "without", "crop", "fit", "hide", "replace"}
 # Where a drawing is looked for when its extent is measured, and how finely.
 SEARCH_AREA = (-1000, -1000, 2000, 2000)
@@ -61,9 +61,9 @@ class Composer:
         reject_unknown_keys(fields, PICTURE_KEYS)
         markup = self._layer({key: value for key, value in fields.items() if key in LAYER_KEYS}, hidden=[])
         left, top, width, height = self._canvas(fields, markup)
-        margin = fields.get("margin", 0)
-        canvas = (left - margin, top - margin, width + 2 * margin, height + 2 * margin)
-        return self._rasterise(markup, canvas, fields.get("scale", 1))
+        bleed, scale = fields.get("bleed", 0), fields.get("scale", 1)
+        data = self._rasterise(markup, _grown((left, top, width, height), fields.get("margin", 0) + bleed), scale)
+        return encode(ImageOps.crop(decode(data), round(bleed * scale)), "PNG", compress_level=3) if bleed else data
 
     def _canvas(self, fields, markup):
         if "bounds" in fields:
