@@ -1,8 +1,10 @@
 """Runs the content build on small source folders."""
 import json
+import shutil
 import sys
 import tempfile
 import unittest
+import wave
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -206,6 +208,37 @@ class BuildTest(unittest.TestCase):
                 self.assertIn("assets.json", error)
                 self.assertIn(reason, error)
                 self.assertTrue((self.out / "a.png").is_file())
+
+    def test_a_looping_tune_lasts_its_bars_and_sounds_are_the_same_in_every_build(self):
+        layers = [{"say": "Hello!"}, {"noise": [500, 900], "seconds": 0.1, "scatter": 3, "at": [0, 1], "spread": 2}]
+        sources = {
+            "waltz.abc": "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nCEG | c z2 |",
+            "assets.json": {"loudness": -26, "assets": [
+                {"out": "loop.wav", "from": "waltz.abc", "loop": True},
+                {"out": "mix.mp3", "from": layers},
+            ]},
+        }
+        first = {path: (self.out / path).read_bytes() for path in self.made(sources)}
+        with wave.open(str(self.out / "loop.wav")) as loop:
+            self.assertEqual(loop.getnframes(), 4 * loop.getframerate())
+        shutil.rmtree(self.out.parent)
+        self.assertTrue(first == {path: (self.out / path).read_bytes() for path in self.made(sources)})
+
+    def test_a_bad_sound_is_reported(self):
+        tunes = "X:1\nT:long bar\nM:2/4\nL:1/4\nK:C\nCD | EFG | AB |\n\nX:2\nT:rest\nM:2/4\nL:1/4\nK:C\nz2 |"
+        cases = [
+            ({"from": {"say": "This takes far more than a second to say."}, "limit": 1}, "its limit is 1"),
+            ({"from": "tunes.abc#long bar"}, "has 3 time units"),
+            ({"from": "tunes.abc#gone"}, 'no tune "gone"'),
+            ({"from": "tunes.abc#rest"}, "silent"),
+            ({"from": {"tone": [440]}}, 'needs "seconds"'),
+            ({"from": {"tone": [440], "second": 1}}, "second"),
+        ]
+        for fields, reason in cases:
+            with self.subTest(reason):
+                [error] = self.build({"tunes.abc": tunes, "assets.json": {"out": "a.mp3", "loudness": -20} | fields}).errors
+                self.assertIn("a.mp3", error)
+                self.assertIn(reason, error)
 
 
 if __name__ == "__main__":

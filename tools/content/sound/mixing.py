@@ -1,14 +1,15 @@
 """Mixes a rule's layers, closes the loop or trims the ends, and sets the loudness."""
 import random
 
-import numpy as np
-
 from errors import ContentError
 from sound import samples, synthesis, tunes, voice
 from sound.samples import RATE
 
 RULE_KEYS = {"from", "loudness", "loop", "fade", "limit"}
 PLACING_KEYS = {"gain", "at", "scatter", "spread"}
+INAUDIBLE_DB = -80
+# How much softer than its gain a scattered stroke may be.
+SCATTER_DB = 10
 
 
 def mix_down(rule, bench):
@@ -17,11 +18,11 @@ def mix_down(rule, bench):
         raise ContentError(f'a sound has no key "{min(unknown)}"')
     layers = fields["from"] if isinstance(fields["from"], list) else [fields["from"]]
     period = tunes.duration(_tune(layers[0], rule, bench)) if fields.get("loop") is True else fields.get("loop")
-    # A seed for each layer, so that changing one leaves the others as they were.
-    chances = (random.Random(f"{rule.paths[0]} {index}") for index in range(len(layers)))
-    sound = samples.mix([part for layer, chance in zip(layers, chances) for part in _parts(layer, period, chance, rule, bench)])
-    if not np.any(sound):
-        raise ContentError("it is silent")
+    parts = []
+    for index, layer in enumerate(layers):
+        # A seed for each layer, so that changing one leaves the others as they were.
+        parts += _parts(layer, period, random.Random(f"{rule.paths[0]} {index}"), rule, bench)
+    sound = samples.mix(parts)
     if "fade" in fields:
         sound = samples.fade_out(sound, *fields["fade"])
     sound = samples.wrap(sound, period) if period else samples.trim(sound)
@@ -42,9 +43,9 @@ def _parts(layer, period, chance, rule, bench):
     for start, gain in _entries(layer, chance):
         pitch = 2 ** (chance.uniform(-1, 1) * layer.get("spread", 0) / 12)
         sound = _render(recipe, period, pitch, chance, rule, bench)
-        if np.any(sound):
-            sound = sound * samples.amplitude(gain - samples.loudness(sound))
-        yield start, sound
+        if abs(sound).max() < samples.amplitude(INAUDIBLE_DB):
+            raise ContentError(f"the layer {recipe} is silent")
+        yield start, sound * samples.amplitude(gain - samples.loudness(sound))
 
 
 def _entries(layer, chance):
@@ -54,7 +55,8 @@ def _entries(layer, chance):
         return [(time, gain) for time in times]
     # One in each equal share of the span: plain chance would leave holes, which give a loop away.
     (first, last), count = times, layer["scatter"]
-    return [(first + (last - first) * (index + chance.random()) / count, gain - chance.uniform(0, 10)) for index in range(count)]
+    share = (last - first) / count
+    return [(first + share * (index + chance.random()), gain - chance.uniform(0, SCATTER_DB)) for index in range(count)]
 
 
 def _render(recipe, period, pitch, chance, rule, bench):

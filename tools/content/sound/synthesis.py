@@ -27,7 +27,7 @@ def noise(pitch, period, chance, noise, **shape):
     strength = (hertz * (1 + (low / hertz) ** (2 * BAND_ORDER)) * (1 + (hertz / high) ** (2 * BAND_ORDER))) ** -0.5
     phases = np.random.RandomState(chance.getrandbits(32)).uniform(0, 2 * np.pi, len(hertz))
     wave = np.fft.irfft(np.append(0, strength * np.exp(1j * phases)), len(envelope))
-    return (wave * envelope)[:, None]
+    return (wave / wave.std() * envelope)[:, None]
 
 
 def _envelope(period, seconds=None, attack=0.003, release=None, pulses=0, depth=0.5):
