@@ -91,6 +91,7 @@ void SmearNode::stamp(Vec2 pixel) {
     bindPaintPosition(pixel);
     paint->setPosition(pixel);
     paint->visit();
+    blank = false;
 }
 
 void SmearNode::drawSelf() {
@@ -114,6 +115,12 @@ void SmearNode::clearSelf() {
     picture()->setOpacity(255);
     picture()->setColor(kWhite);
     clear();
+    blank = true;
+}
+
+// A dozen empty canvases over a face would cost as much fill as painted ones.
+void SmearNode::drawTree(const DrawState& state) {
+    if (!blank) RenderTexture::drawTree(state);
 }
 
 void SmearNode::setPaint(const std::string& path, PaintType type) {

@@ -62,6 +62,7 @@ public:
 
 protected:
     using RenderTexture::draw;
+    void drawTree(const engine::DrawState& state) override;
 
     // Everything but the brush.
     bool initCanvas(const engine::Sprite* targetSprite);
@@ -85,6 +86,7 @@ private:
     engine::Ref<engine::Sprite> target = engine::makeRef<engine::Sprite>();  // Never drawn.
     engine::Ref<engine::Sprite> paint = engine::makeRef<engine::Sprite>();
     PaintType paintType = PaintType::PAINT;
+    bool blank = true;
     bool antiAliasingPaint = false;
     float paintHardness = 1;
     engine::Size canvaSize;
