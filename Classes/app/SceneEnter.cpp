@@ -9,6 +9,7 @@
 #include "scene/MakeUpScene.h"
 #include "scene/PhotoLayer.h"
 #include "scene/SpaScene.h"
+#include "scene/MapScene.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ SceneEnter::SceneEnter() {
         {DressUp, dressUpIn(DressUpScene::kNoSuit)},
         {Garden, fadingInto(FloricultureScene::createScene)},
         {Photo, fadingInto(PhotoLayer::createScene)},
+        {Map, fadingInto(MapScene::createScene)},
     };
     preloadImgFiles = {
         {Home, {}},

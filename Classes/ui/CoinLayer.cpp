@@ -57,7 +57,7 @@ bool CoinLayer::init(const std::string& csbPath) {
 
 void CoinLayer::recordFlyTarget() {
     actionTimeline->setLastFrameCallback({});
-    if (const Node* star = findView("star")) flyTarget = star->toWorld(star->size().center());
+    if (const Node* star = sunIcon()) flyTarget = star->toWorld(star->size().center());
 }
 
 void CoinLayer::showBalance() {

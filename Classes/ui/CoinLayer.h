@@ -12,6 +12,8 @@ public:
     static CoinLayer* create(const std::string& csbPath) { return engine::create<CoinLayer>(csbPath); }
     virtual bool init(const std::string& csbPath);
 
+    // Where sunshine flies to. Null without a layout.
+    engine::Node* sunIcon() const { return findView("star"); }
     // Shows the balance anew. Whoever changes it calls this.
     void updateUI();
     // Flies a sun in from a point of the counter, and credits the amount when it has arrived, a second later.

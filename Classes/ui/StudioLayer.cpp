@@ -3,6 +3,7 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/SoundNode.h"
@@ -109,6 +110,13 @@ void StudioLayer::setBackground(const std::string& path) {
         RKVisibleRect::setPositionAdapted(backgroundSprite, RKVisibleRect::getDesignCenter(), BorderType::Design, BorderType::Design);
         addToBgLayer(backgroundSprite);
     }
+}
+
+void StudioLayer::releasePictures() {
+    removeAllChildren();
+    backgroundLayer = contentLayer = uiLayer = nullptr;
+    rootNode = backgroundSprite = nullptr;
+    TextureCache::instance().removeUnused();
 }
 
 void StudioLayer::playEffectByNode(Node* node) {

@@ -57,6 +57,9 @@ public:
     static void playEffectByNode(engine::Node* node);
 
 protected:
+    // For the destructor of a whole screen: empties it, and has the cache drop the pictures that nothing else shows.
+    void releasePictures();
+
     // When set, these take the place of the hooks.
     ButtonCallback buttonCallback;
     CheckBoxCallback checkBoxCallback;

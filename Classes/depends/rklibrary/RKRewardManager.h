@@ -27,6 +27,8 @@ public:
     void setResultCode(RewardCode value) { resultCode = value; }
     // The video was skipped or did not play.
     bool isSkip() const { return skip; }
+    // To its end. Code 5 counts as played too, though no bridge reports it.
+    bool wasWatched() const { return !skip && (resultCode == RewardCode::REWARDED || resultCode == RewardCode{5}); }
 
 private:
     std::string name;

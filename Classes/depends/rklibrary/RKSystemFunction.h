@@ -20,6 +20,7 @@ public:
     void sendEmailAndFilePic(const std::string& subject, const std::string& body, const std::string& picture);
     // With a cancel text the alert is the quit question: confirming it ends the game.
     void popAlertDialog(const std::string& message, const std::string& cancelText);
+    void askToQuit() { popAlertDialog("确认退出游戏吗？", "取消"); }
     // These two answer true without a Java side.
     bool checkNetworkAvailable();
     bool isTablet();
