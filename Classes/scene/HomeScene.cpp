@@ -4,6 +4,7 @@
 
 #include "app/SceneEnter.h"
 #include "component/helper/Butterfly.h"
+#include "component/helper/Sparkle.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKMGManager.h"
@@ -45,8 +46,10 @@ Scene* HomeScene::createScene() {
 
 bool HomeScene::init() {
     if (!initWithCSBFile("res/home_Chinese.csb")) return false;
-    for (int line = 2; line <= 8; ++line) RKAudioUtil::getInstance()->preloadEffect(formatText("sound/voice/VO_00%d.mp3", line));
+    for (int line = 2; line <= 8; ++line)
+        RKAudioUtil::getInstance()->preloadEffect(formatText("sound/voice/VO_00%d.mp3", line));
     setBackground("bg/home.jpg");
+    addSparkle("particle/home_petals.plist", *backgroundLayer, {visibleSize().width / 2, visibleSize().height});
     playAnimation("default");
     addHeroine();
     addFlowerBed();
@@ -84,12 +87,7 @@ void HomeScene::addPlayButton() {
 
 void HomeScene::addTouchSparkles() {
     backgroundLayer->addTouchListener()->onBegan = [this](Touch* touch) {
-        if (ParticleSystem* sparkles = ParticleSystem::create("particle/home_click.plist")) {
-            sparkles->setPosition(touch->location());
-            sparkles->setDuration(0.5f);
-            sparkles->setRemovesWhenFinished(true);
-            addToContentLayer(sparkles, 51);
-        }
+        addSparkle("particle/home_click.plist", *contentLayer, touch->location(), 51);
         return true;
     };
 }

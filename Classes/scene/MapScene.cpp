@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/GameNames.h"
-#include "depends/module/ModuleScene.h"
 #include "component/helper/Butterfly.h"
 #include "data/FlowerConfig.h"
+#include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKMGManager.h"
@@ -14,6 +14,7 @@
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "scene/FlowerMotionStreakEffect.h"
@@ -63,7 +64,8 @@ MapScene::~MapScene() {
 
 bool MapScene::init() {
     if (!CFLayer::init()) return false;
-    NotificationCenter::instance().observe(this, kDailyBoundsCloseNotification, std::bind_front(&MapScene::daliyBoundsCloseNotification, this));
+    NotificationCenter::instance().observe(this, kDailyBoundsCloseNotification,
+                                           std::bind_front(&MapScene::daliyBoundsCloseNotification, this));
     initUi();
     initScrollView();
     initMap();

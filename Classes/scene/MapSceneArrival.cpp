@@ -4,6 +4,7 @@
 
 #include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/RKAudioUtil.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Input.h"
 #include "scene/MapScene.h"
@@ -61,7 +62,8 @@ void MapScene::daliyBoundsCloseNotification(Object*) {
 }
 
 void MapScene::greet() {
-    if (!std::exchange(isFirstGreeting, false)) return RKAudioUtil::getInstance()->playModelEffect("sound/voice/VO_004.mp3", 4);
+    if (!std::exchange(isFirstGreeting, false))
+        return RKAudioUtil::getInstance()->playModelEffect("sound/voice/VO_004.mp3", 4);
     run(sequence(say("sound/voice/VO_0021.mp3"), delay(7), say("sound/voice/VO_0022.mp3"), delay(6),
                  say("sound/voice/VO_0023.mp3"), delay(4), say("sound/voice/VO_0024.mp3")));
     run(sequence(delay(23), say("sound/voice/VO_003.mp3")));
@@ -70,7 +72,8 @@ void MapScene::greet() {
 void MapScene::showGuide(const char* picture, const char* boneName) {
     // Only a tap on its hole ends the guide, so the place must be in view and stay there, whatever she has scrolled to.
     Input::instance().cancelTouches();
-    const bool onLeftHalf = scrollView->content()->toLocal(getWorldVec2ByBone(boneName)).x < scrollView->contentSize().width / 2;
+    const bool onLeftHalf =
+        scrollView->content()->toLocal(getWorldVec2ByBone(boneName)).x < scrollView->contentSize().width / 2;
     onLeftHalf ? scrollView->scrollToLeft() : scrollView->scrollToRight();
     GuideLayer::showGuideWithImageFileAndPosition(this, picture, getWorldVec2ByBone(boneName));
 }
