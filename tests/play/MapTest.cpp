@@ -197,11 +197,10 @@ TEST_F(Map, ADragScrollsAndATapZoomsIn) {
     EXPECT_LT(area(1).x, spa.x);
     EXPECT_EQ(area(1).width, spa.width);
 
-    forgetEvents();
     tap(area(0).center() + Vec2(150, -100));
     tap("btn_convert");
     wait(1.5f);
-    EXPECT_THAT(events(TraceKind::Sound), ElementsAre("sound/bgm/title_button2.mp3"));
+    EXPECT_FALSE(shows(ofType("BandNameLayer")));
     EXPECT_FLOAT_EQ(area(1).width, spa.width * 1.25f);
     waitForScene("MakeUpScene");
 }
@@ -227,7 +226,7 @@ TEST_F(Map, OnlyAWatchedVideoPaysAndOnlyOnce) {
     EXPECT_EQ(balance(), 0);
     wait(3);
     EXPECT_THAT(balance(), AllOf(Ge(2), Le(5)));
-    EXPECT_EQ(find("AtlasLabel_1").text, std::to_string(balance()));
+    EXPECT_EQ(node<AtlasNumber>()->text(), std::to_string(balance()));
     EXPECT_THAT(events(TraceKind::Sound), Contains("sound/ui/the stars flash.mp3").Times(12));
     EXPECT_THAT(events(TraceKind::Sound), Contains("sound/bgm/Common_sun.mp3").Times(1));
     EXPECT_THAT(findAll(named("sun_Panel")), IsEmpty());
