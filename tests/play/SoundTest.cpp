@@ -8,6 +8,7 @@
 #include "Play.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "scene/MakeUpScene.h"
+#include "ui/BandNameLayer.h"
 
 using namespace engine;
 
@@ -131,8 +132,35 @@ TEST_F(Sound, TheSoundButtonSilencesMusicAndTools) {
     EXPECT_NEAR(decibelsOf(lasting(20)), -30, 3);
 }
 
+TEST_F(Sound, TheSettingsSwitchAndTurnDownMusicAndEffects) {
+    const auto effectPeak = [&] {
+        const std::size_t start = now();
+        audio().playEffect("sound/ui/done.mp3");
+        return peakOf(heardSince(start, kLongestLine));
+    };
+    enter(SceneType::MakeUp);
+    BandNameLayer::showInNode(node<MakeUpScene>(), {});
+    wait(1);
+
+    tap("btn_music");
+    EXPECT_EQ(peakOf(lasting(1)), 0);
+    const int full = effectPeak();
+    EXPECT_GT(full, kFullScale / 8);
+
+    tap("btn_music");
+    tap("volume");
+    EXPECT_NEAR(decibelsOf(lasting(20)), -36, 3);
+    tap("btn_music");
+    EXPECT_EQ(peakOf(lasting(1)), 0);
+    EXPECT_NEAR(effectPeak(), full / 2, full / 10);
+
+    tap("btn_effect");
+    EXPECT_EQ(peakOf(lasting(1)), 0);
+    EXPECT_EQ(effectPeak(), 0);
+}
+
 TEST_F(Sound, MusicAndToolsLoopWithoutAGap) {
-    // The padding of an MP3 file would be ten times as long.
+    // The padding of an MP3 file would be longer than this.
     constexpr int kLongestGap = kSamplesPerSecond / 500;
     constexpr float kLongestTrack = 70;
     launch();
