@@ -8,6 +8,7 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Fade.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/TopmostSprite.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ void Director::runFrame(float dt) {
 void Director::draw() {
     Renderer& renderer = Renderer::instance();
     renderer.beginFrame(m_visibleSize);
-    if (m_running) m_running->visit();
+    if (m_running) TopmostSprite::visitScene(*m_running);
     renderer.endFrame();
 }
 
