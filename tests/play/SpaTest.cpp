@@ -58,7 +58,7 @@ protected:
 
     ToolPageControl& shelf() const { return *node<ToolPageControl>(); }
     Tool* tool(const std::string& tag) const { return shelf().getTool(tag); }
-    bool wears(const std::string& bone) const { return find(bone).opacity > 0; }
+    bool wears(const std::string& bone) const { return node<Armature>()->bone(bone)->display()->opacity() > 0; }
     bool eyesClosed() const { return find("eye_1").image.value().ends_with("eye_2.png"); }
     std::size_t foam() const {
         return findAll(withImage("foam.png")).size() + findAll(withImage("foam_small.png")).size();
@@ -143,9 +143,10 @@ TEST_P(SpaOnScreen, EveryToolChangesHerAndTheLastPageLeadsToTheMakeUp) {
         if (step.lasting) {
             letGo();
         } else {
+            // A passing trace is looked at with the tool still held, out of the way.
             move({320, 100});
+            wait(1.4f);
         }
-        wait(1.4f);
         EXPECT_GT(changedPixels(before, screenshot()), 400);
         if (!step.lasting) letGo();
     }
