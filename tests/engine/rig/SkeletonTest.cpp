@@ -168,6 +168,26 @@ TEST_F(SkeletonTest, BlendsIntoAnAnimationAndPlaysOnAfterAMoveToAnotherParent) {
     EXPECT_EQ(hemOffset(), 100);
 }
 
+TEST_F(SkeletonTest, WhatLoopsUnderneathRunsOnThroughShortPasses) {
+    doll->play(0, "tick", true);
+    for (int frame = 0; frame < 15; ++frame) doll->update(1 / 60.f);
+    EXPECT_NEAR(hemOffset(), 10, 0.1f);
+}
+
+TEST_F(SkeletonTest, APictureDrawnSmallKeepsItsFineLinesAndStaysUpright) {
+    // One column in four of its upper half is white: sampling the picture itself would miss them all.
+    Image fine(160, 160, kGreen);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 160; ++x) fine.at(x, y) = x % 4 == 0 ? kWhite : kBlue;
+    const Ref<Texture> texture = Texture::fromImage(fine);
+    doll->slot("region")->attachment().setTexture(texture);
+    EXPECT_NEAR(pixel({20, 30}).r, 64, 3);
+    EXPECT_EQ(pixel({20, 10}), kGreen);
+
+    texture->write(0, 0, Image(160, 160, kRed));
+    EXPECT_EQ(pixel({20, 10}), kRed);
+}
+
 TEST_F(SkeletonTest, AMalformedFileIsLoggedWithItsPath) {
     for (const std::string slot : {
              R"("bone": "nobody")",
