@@ -87,5 +87,5 @@ private:
     bool panelOpen = true;
     bool gridWanted = true;  // False from the moment it starts to slide away; it is hidden only later.
     bool gridBusy = false;
-    std::string lastClosedTab;
+    std::string lastClosedTab;  // Empty while a tab is selected.
 };

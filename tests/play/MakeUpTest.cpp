@@ -4,6 +4,7 @@
 #include "component/effect/GameLogics.h"
 #include "data/IRCManager.h"
 #include "engine/io/Store.h"
+#include "scene/DressUpScene.h"
 #include "scene/MakeUpScene.h"
 
 using namespace engine;
@@ -341,4 +342,39 @@ TEST_F(MakeUp, FinishingHandsTheFaceToDressUpAndReleasesTheScene) {
     EXPECT_EQ(alphaAt(data->getMakeUpSprite(), kLowerLip), 255);
     EXPECT_EQ(alphaAt(data->getMakeUpSprite(), kLashes), 0);
     EXPECT_EQ(alphaAt(data->getMakeUpSpriteEyelash(), kLashes), 255);
+}
+
+TEST_F(MakeUp, SheHasTheHairOfTheSuitSheWore) {
+    enter([] { return DressUpScene::createScene(20); });
+    enter(SceneType::MakeUp);
+    wait(2.2f);
+    turnTo(kHairPage);
+    EXPECT_TRUE(shows(withImage("makeup/hair/20.png")));
+}
+
+TEST_F(MakeUp, WhatWasPaintedLiesUprightAndInRegisterOnTheFigure) {
+    start();
+    turnTo(kBlusherPage);
+    tapTool(1);
+    tapItem(2);
+    wait(0.6f);
+    dab(tool(1), kCheek);
+    turnTo(kRougePage);
+    dab(tool(2), kLowerLip);
+    const Color lipstick = paintAt("lip_1", kLowerLip);
+
+    SceneEnter::getInstance()->enterScene(SceneType::DressUp);
+    waitForScene("DressUpScene");
+    Skeleton& figure = *node<Skeleton>();
+    figure.clearTracks();
+    skip();
+    const Image screen = screenshot();
+    const auto onFigure = [&](Vec2 landmark) {
+        const Vec2 place = figure.toWorld(Vec2(8, 500) + (landmark - Vec2(35, 150)) * 0.307f);
+        return screen.at(static_cast<int>(place.x), screen.height() - 1 - static_cast<int>(place.y));
+    };
+    for (const auto channel : {&Color::r, &Color::g, &Color::b})
+        EXPECT_NEAR(onFigure(kLowerLip).*channel, lipstick.*channel, 30);
+    EXPECT_LT(onFigure(kCheek).g + 10, onFigure(otherSide(kCheek)).g) << "only one cheek has blusher";
+    shot("/tmp/du_mk.png");
 }
