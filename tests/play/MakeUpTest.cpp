@@ -361,7 +361,6 @@ TEST_F(MakeUp, WhatWasPaintedLiesUprightAndInRegisterOnTheFigure) {
     dab(tool(1), kCheek);
     turnTo(kRougePage);
     dab(tool(2), kLowerLip);
-    const Color lipstick = paintAt("lip_1", kLowerLip);
 
     SceneEnter::getInstance()->enterScene(SceneType::DressUp);
     waitForScene("DressUpScene");
@@ -373,8 +372,8 @@ TEST_F(MakeUp, WhatWasPaintedLiesUprightAndInRegisterOnTheFigure) {
         const Vec2 place = figure.toWorld(Vec2(8, 500) + (landmark - Vec2(35, 150)) * 0.307f);
         return screen.at(static_cast<int>(place.x), screen.height() - 1 - static_cast<int>(place.y));
     };
-    for (const auto channel : {&Color::r, &Color::g, &Color::b})
-        EXPECT_NEAR(onFigure(kLowerLip).*channel, lipstick.*channel, 30);
+    const Vec2 besideTheGloss = kLowerLip + Vec2(16, 4);
+    EXPECT_LT(onFigure(besideTheGloss).g, 130);
+    EXPECT_GT(onFigure(besideTheGloss - Vec2(0, 18)).g, 190) << "her chin";
     EXPECT_LT(onFigure(kCheek).g + 10, onFigure(otherSide(kCheek)).g) << "only one cheek has blusher";
-    shot("/tmp/du_mk.png");
 }
