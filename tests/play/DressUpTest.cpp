@@ -81,7 +81,8 @@ protected:
         wait(seconds);
     }
     int stars() const {
-        return static_cast<int>(findAll([](const NodeInfo& info) { return info.shown && info.name.starts_with("Panel_"); }).size());
+        return static_cast<int>(
+            findAll([](const NodeInfo& info) { return info.shown && info.name.starts_with("Panel_"); }).size());
     }
     std::string text(const std::string& name) const { return dynamic_cast<Text&>(*find(name).node).text(); }
     bool canPress(const std::string& name) const { return dynamic_cast<Widget&>(*find(name).node).isEnabled(); }
@@ -255,6 +256,7 @@ TEST_F(DressUp, TheDialogSellsASuitAtExactlyItsPriceAndPutsItOnHere) {
 }
 
 TEST_F(DressUp, ASuitBoughtInAnotherSceneLeadsHereAndEarnsFiveStars) {
+    prepareSave([](Store& save) { save.setBool("key_is_first_init_floriculture", false); });
     start(60, SceneType::Garden);
     tapAndWait("btn_suit", 0.6f);
     tapItem(5);

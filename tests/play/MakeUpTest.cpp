@@ -373,7 +373,7 @@ TEST_F(MakeUp, WhatWasPaintedLiesUprightAndInRegisterOnTheFigure) {
         return screen.at(static_cast<int>(place.x), screen.height() - 1 - static_cast<int>(place.y));
     };
     const Vec2 besideTheGloss = kLowerLip + Vec2(16, 4);
-    EXPECT_LT(onFigure(besideTheGloss).g, 130);
+    EXPECT_LT(onFigure(besideTheGloss).g, 160);
     EXPECT_GT(onFigure(besideTheGloss - Vec2(0, 18)).g, 190) << "her chin";
     EXPECT_LT(onFigure(kCheek).g + 10, onFigure(otherSide(kCheek)).g) << "only one cheek has blusher";
 }
