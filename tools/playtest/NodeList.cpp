@@ -22,7 +22,8 @@ using namespace engine;
 namespace {
 
 std::string typeName(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = full.get();
     const std::size_t scope = name.rfind("::", name.find('<'));
     return scope == name.npos ? name : name.substr(scope + 2);
@@ -42,7 +43,7 @@ std::optional<std::string> imageOf(const Node* node) {
 std::optional<std::string> textOf(const Node* node) {
     if (const auto* label = dynamic_cast<const Label*>(node)) return label->text();
     if (const auto* label = dynamic_cast<const CharMapLabel*>(node)) return label->text();
-    if (const auto* text = dynamic_cast<const Text*>(node)) return text->text();
+    if (const auto* text = dynamic_cast<const TextWidget*>(node)) return text->text();
     return std::nullopt;
 }
 
@@ -114,9 +115,11 @@ private:
     std::vector<Entry> ownEntries(Node& node, const NodeInfo& self) {
         std::vector<Entry> entries{leaf(0, self)};
         if (const auto* armature = dynamic_cast<const Armature*>(&node)) {
-            for (const Bone* bone : armature->bones()) entries.push_back(leaf(bone->z(), numbered(describe(*bone, self), self.id)));
+            for (const Bone* bone : armature->bones())
+                entries.push_back(leaf(bone->z(), numbered(describe(*bone, self), self.id)));
         } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
-            for (const Slot& slot : skeleton->slots()) entries.push_back(leaf(0, numbered(describe(slot, self), self.id)));
+            for (const Slot& slot : skeleton->slots())
+                entries.push_back(leaf(0, numbered(describe(slot, self), self.id)));
         } else if (const auto* fade = dynamic_cast<const Fade*>(&node); fade && fade->showing()) {
             entries.push_back({0, [this, fade, &self] { list(*fade->showing(), self.id); }});
         }

@@ -56,7 +56,7 @@ TEST_F(TablesTest, EverySuitCanBeObtainedAndThenWorn) {
 }
 
 TEST_F(TablesTest, TheFirstFlowerBloomsInOneSittingAndEachLaterOneTakesMore) {
-    constexpr int kFirstSittingSunshine = 64;
+    constexpr int kFirstSittingSunshine = 34;
     const FlowerConfig config;
     std::int64_t lastSeconds = 0;
     int lastPrice = 0;
