@@ -57,7 +57,11 @@ protected:
     void loseAsset(const std::string& path) {
         namespace fs = std::filesystem;
         options.assets = options.data / "assets";
-        fs::copy(SUNPETAL_ASSET_ROOT, options.assets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const auto& entry : fs::recursive_directory_iterator(SUNPETAL_ASSET_ROOT)) {
+            const fs::path link = options.assets / entry.path().lexically_relative(SUNPETAL_ASSET_ROOT);
+            fs::create_directories(link.parent_path());
+            if (!entry.is_directory()) fs::create_symlink(entry, link);
+        }
         fs::remove(options.assets / path);
         tolerate(path);
     }
