@@ -1,0 +1,193 @@
+#include "playtest/monkey/Monkey.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/IRCManager.h"
+#include "depends/component/gridview/GridView.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t kJournalLength = 40;
+// Left to chance, she would spend most of her time behind the loading screen.
+constexpr int kExitReluctance = 30;
+constexpr int kEdgeOvershoot = 20;
+constexpr std::array kClockJumps{2, 60, 3600, 86'400, 400 * 86'400};
+
+bool takesTouches(const NodeInfo& info) {
+    const Node* node = info.node;
+    if (!node) return false;
+    if (const auto* widget = dynamic_cast<const Widget*>(node)) return widget->isTouchEnabled();
+    const bool isCell = node->parent() && dynamic_cast<const GridView*>(node->parent()->parent());
+    return isCell || info.type == "Tool" || !node->touchListeners().empty();
+}
+
+}  // namespace
+
+const std::vector<Monkey::Gesture> Monkey::kGestures{
+    {"tap", 130, &Monkey::tapTarget},     {"tap anywhere", 25, &Monkey::tapAnywhere},
+    {"tap twice", 35, &Monkey::tapTwice}, {"tap two", 25, &Monkey::tapTwoTargets},
+    {"drag", 25, &Monkey::dragTarget},    {"drag anywhere", 15, &Monkey::dragAnywhere},
+    {"scribble", 15, &Monkey::scribble},  {"hold through an interruption", 6, &Monkey::holdThroughInterruption},
+    {"back", 2, &Monkey::pressBack},      {"leave and return", 4, &Monkey::leaveAndReturn},
+    {"clock", 6, &Monkey::jumpClock},     {"network", 3, &Monkey::changeNetwork},
+    {"video", 3, &Monkey::changeVideo},   {"sunshine", 1, &Monkey::findSunshine},
+    {"wait", 12, &Monkey::wait},          {"look", 2, &Monkey::look},
+};
+
+void Monkey::play(int events, int stay) try {
+    for (const int end = m_events + events; m_events < end;) {
+        const int visitEnd = std::min(end, m_events + between(stay / 2 + 1, stay * 3 / 2 + 1));
+        while (m_events < visitEnd) performEvent();
+        visitNextScreen();
+    }
+} catch (const std::runtime_error& error) {
+    report(error.what());
+}
+
+void Monkey::visitNextScreen() {
+    if (m_unvisited.empty()) {
+        for (int screen = 0; screen < kScreenCount; ++screen) m_unvisited.push_back(static_cast<Screen>(screen));
+    }
+    std::swap(m_unvisited[between(0, static_cast<int>(m_unvisited.size()) - 1)], m_unvisited.back());
+    m_walker.goTo(m_unvisited.back());
+    m_unvisited.pop_back();
+    check();
+}
+
+void Monkey::performEvent() {
+    m_nodes = m_game.tree();
+    const std::optional<Screen> screen = screenOf(m_nodes);
+    if (screen) ++m_eventsIn[static_cast<int>(*screen)];
+
+    int totalWeight = 0;
+    for (const Gesture& gesture : kGestures) totalWeight += gesture.weight;
+    auto gesture = kGestures.begin();
+    for (int drawn = between(1, totalWeight); drawn > gesture->weight; ++gesture) drawn -= gesture->weight;
+
+    if (m_journal.size() == kJournalLength) m_journal.pop_front();
+    m_journal.push_back(formatText("%d %s: %s", ++m_events, screen ? nameOf(*screen).data() : "-", gesture->name));
+    (this->*gesture->perform)();
+    // Few events are spent where nothing can be touched.
+    m_game.skip(screen ? between(0, 4) : between(0, 90));
+    check();
+}
+
+void Monkey::check() {
+    for (const TraceEvent& event : m_game.takeEvents()) {
+        if (event.kind == TraceKind::Missing) report("Missing file: " + event.name);
+        if (event.kind == TraceKind::Assert) report("Failed assertion: " + event.name);
+    }
+    if (IRCManager::getInstance()->getTotalVGC() < 0) report("Negative balance");
+    m_game.host().takeShown();
+}
+
+void Monkey::report(const std::string& fault) {
+    if (m_reported.insert(fault).second) m_faults.push_back(formatText("Event %d: %s", m_events, fault.c_str()));
+}
+
+void Monkey::tapTwice() {
+    const Vec2 point = target();
+    tap(point);
+    m_game.skip(between(0, 12));
+    tap(point);
+}
+
+void Monkey::tapTwoTargets() {
+    tap(target());
+    tap(target());
+}
+
+void Monkey::scribble() {
+    const Size screen = visibleSize();
+    const Rect middle(screen.width / 6, screen.height / 4, screen.width * 2 / 3, screen.height * 5 / 8);
+    Vec2 finger = target();
+    m_game.down(finger);
+    if (oneIn(3)) m_game.skip(between(15, 25));
+    for (int strokes = between(2, 8); strokes > 0; --strokes) {
+        const Vec2 from = std::exchange(finger, pointIn(middle));
+        slide(from, finger, between(2, 8));
+    }
+    m_game.up(finger);
+}
+
+void Monkey::holdThroughInterruption() {
+    const Vec2 from = target();
+    const Vec2 to = oneIn(2) ? from : anywhere();
+    m_game.down(from);
+    slide(from, to, between(0, 4));
+    m_game.skip(between(0, 40));
+    oneIn(4) ? pressBack() : leaveAndReturn();
+    m_game.move(to);
+    m_game.up(to);
+}
+
+void Monkey::leaveAndReturn() {
+    m_game.background();
+    m_game.skip(between(0, 90));
+    if (oneIn(2)) jumpClock();
+    m_game.foreground();
+}
+
+void Monkey::jumpClock() {
+    const int seconds = kClockJumps[between(0, kClockJumps.size() - 1)];
+    m_game.shiftClock(oneIn(3) ? -seconds : seconds);
+}
+
+void Monkey::changeVideo() {
+    constexpr std::array kVideos{Video::Watched, Video::Watched, Video::Skipped, Video::None};
+    m_game.setVideo(kVideos[between(0, kVideos.size() - 1)]);
+}
+
+// Enough to get at what has a price, and too little to stay rich.
+void Monkey::findSunshine() {
+    IRCManager::getInstance()->addVGC(between(1, 30));
+}
+
+void Monkey::tap(Vec2 point) {
+    m_game.down(point);
+    m_game.up(point);
+}
+
+void Monkey::drag(Vec2 from) {
+    const Vec2 to = anywhere();
+    m_game.down(from);
+    slide(from, to, between(1, 10));
+    m_game.up(to);
+}
+
+void Monkey::slide(Vec2 from, Vec2 to, int moves) {
+    for (int i = 1; i <= moves; ++i) m_game.move(from + (to - from) * (static_cast<float>(i) / moves));
+}
+
+Vec2 Monkey::target() {
+    const bool mayLeave = oneIn(kExitReluctance);
+    std::vector<const NodeInfo*> targets;
+    for (const NodeInfo& node : m_nodes) {
+        if (isWithinReach(node) && takesTouches(node) && (mayLeave || !isExit(node))) targets.push_back(&node);
+    }
+    if (targets.empty()) return anywhere();
+
+    const NodeInfo& chosen = *targets[between(0, static_cast<int>(targets.size()) - 1)];
+    m_journal.back() += formatText(" [%s %s]", chosen.type.c_str(), chosen.name.c_str());
+    return oneIn(2) ? chosen.box.center() : pointIn(chosen.box);
+}
+
+// A mouse can be dragged out of the window.
+Vec2 Monkey::anywhere() {
+    const Size screen = visibleSize();
+    return pointIn(
+        {-kEdgeOvershoot, -kEdgeOvershoot, screen.width + 2 * kEdgeOvershoot, screen.height + 2 * kEdgeOvershoot});
+}
+
+Vec2 Monkey::pointIn(const Rect& area) {
+    const float x = area.x + between(0, static_cast<int>(area.width));
+    const float y = area.y + between(0, static_cast<int>(area.height));
+    m_journal.back() += formatText(" %.0f,%.0f", x, y);
+    return {x, y};
+}
