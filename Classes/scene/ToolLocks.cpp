@@ -38,12 +38,16 @@ void ToolLocks::showOffers(bool offered) const {
 
 bool ToolLocks::redeem(const RewardData& result) {
     if (!unlockFromVideo(result)) return false;
+    unlockRewardedTool();
+    return true;
+}
+
+void ToolLocks::unlockRewardedTool() {
     std::erase_if(videoBadges, [](const Badge& badge) {
         const bool unlocked = IRCManager::getInstance()->isFree(badge.category, 0) == ItemLockKind::Free;
         if (unlocked) badge.sprite->removeFromParent();
         return unlocked;
     });
-    return true;
 }
 
 bool ToolLocks::canOfferVideo() {

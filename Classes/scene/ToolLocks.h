@@ -37,6 +37,7 @@ private:
 
     static bool canOfferVideo();
     static void updateToolRewardLock(engine::Sprite* badge, bool offered);
+    void unlockRewardedTool();
 
     std::vector<Badge> videoBadges;
 };

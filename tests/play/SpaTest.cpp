@@ -166,6 +166,26 @@ TEST_P(SpaOnScreen, EveryToolChangesHerAndTheLastPageLeadsToTheMakeUp) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpaOnScreen, testing::Values(1136, 960));
 
+TEST_F(Spa, EveryToolComesBackToRestAfterATapAndAfterUse) {
+    start();
+    for (int page = 1; page <= shelf().getPageCount(); ++page) {
+        for (const Tool* each : shelf().getTools(page)) {
+            const std::string& tag = each->getToolTag();
+            if (ToolLocks::isLocked(each)) watchVideoFor(tag);
+            const Vec2 place = placeOf(tag);
+            // Its foot: higher up, her hair shows behind it, and may change.
+            const Rect stand{Vec2{place.x - 95, 130} - RKVisibleRect::getDesignOffset(), {190, 56}};
+            wait(1);
+            const Image atRest = screenshot();
+            tap(place);
+            wait(1);
+            pickUp(tag);
+            letGo();
+            EXPECT_LT(changedPixels(atRest, screenshot(), stand), 50) << tag;
+        }
+    }
+}
+
 TEST_F(Spa, FoamIsCheapToDrawAndRinsesAway) {
     start();
     use("shampoo", kHair, 12);
