@@ -33,7 +33,7 @@ DefaultScene::~DefaultScene() {
 bool DefaultScene::initWithDelegate(Delegate function) {
     setDelegate(std::move(function));
     addChild(NodeHelper::getInstance()->createLayerColor({visibleSize().center(), visibleSize()}, kWhite));
-    addLogo("bg/logo.png", {}, sequence(fadeIn(1.2f), delay(0.75f)));
+    addLogo("bg/logo.png", {}, sequence(fadeIn(1.2f), delay(0.75f), handOver()));
     addChild(NoBannerNode::create());
     return true;
 }
@@ -44,7 +44,8 @@ void DefaultScene::gifLastFrameCallBack(Node* gif) {
     const ActionRef removeIntro = call([intro = Weak(gif)] {
         if (intro) intro->removeFromParent();
     });
-    addLogo("bg/default/tarno_logo.png", {0, -250}, sequence(delay(1), jingle, fadeIn(2), delay(2), removeIntro));
+    addLogo("bg/default/tarno_logo.png", {0, -250},
+            sequence(delay(1), jingle, fadeIn(2), delay(2), handOver(), removeIntro));
 }
 
 // The hand-over rides on the logo's action, and must come even when the picture is missing.
@@ -54,7 +55,11 @@ void DefaultScene::addLogo(const std::string& path, Vec2 offset, const ActionRef
     logo->setPosition(visibleSize().center() + offset);
     logo->setOpacity(0);
     addChild(logo);
-    logo->run(sequence(appearance, call([this] {
+    logo->run(appearance);
+}
+
+ActionRef DefaultScene::handOver() {
+    return call([this] {
         if (delegate) delegate();
-    })));
+    });
 }

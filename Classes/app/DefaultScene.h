@@ -25,6 +25,7 @@ public:
 
 private:
     void addLogo(const std::string& path, engine::Vec2 offset, const engine::ActionRef& appearance);
+    engine::ActionRef handOver();
 
     Delegate delegate;
 };

@@ -27,6 +27,8 @@ public:
     bool showRewardAds();
     // The video that unlocks a named item. Its end is dispatched as "reward_callback".
     void showRewardAd(const std::string& name, long idx);
+    // A video always reports its own end, so there is nothing to poll.
+    void rewardCallbackCheck(float /*dt*/) {}
 
     void registerAdsCallback();
     static void unRegisterAdsCallback();

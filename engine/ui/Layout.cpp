@@ -28,19 +28,20 @@ Layout* Layout::load(const std::string& path) {
 }
 
 void Layout::pin(Node* node, const Placement& placement) {
-    m_pinned.push_back({node, placement, node->position()});
+    m_pinned.push_back({node, placement, node->position(), {}});
 }
 
 void Layout::layOut() {
-    for (auto& [node, placement, place] : m_pinned) {
+    for (auto& [node, placement, place, shift] : m_pinned) {
         if (!node || !node->parent()) continue;
         const Size room = node->parent()->size();
         if (placement.size) {
             const Vec2 extent = glm::max(placement.size->within(room), Vec2(0));
             node->setSize({extent.x, extent.y});
         }
-        const Vec2 strayed = node->position() - place;
-        place = placement.position.within(room) + marginShift(*node, placement.position.share);
+        const Vec2 oldShift = std::exchange(shift, marginShift(*node, placement.position.share));
+        const Vec2 strayed = shift == oldShift ? node->position() - place : Vec2();
+        place = placement.position.within(room) + shift;
         node->setPosition(place + strayed);
     }
 }

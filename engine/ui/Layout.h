@@ -32,7 +32,8 @@ public:
 
     // Parents come before their children.
     void pin(Node* node, const Placement& placement);
-    // The layout pass. A node that has been moved since the last pass stays that far from its place.
+    // The layout pass. A node that has been moved since the last pass stays that far from its place,
+    // unless it has a new margin, which then says where it belongs.
     void layOut();
 
 protected:
@@ -43,6 +44,7 @@ private:
         Weak<Node> node;
         Placement placement;
         Vec2 place;
+        Vec2 shift;  // The margin's part of the place.
     };
 
     std::vector<Pinned> m_pinned;

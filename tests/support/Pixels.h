@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/io/Image.h"
 #include "support/Sandbox.h"
 
 inline constexpr engine::Color kRed{255, 0, 0};

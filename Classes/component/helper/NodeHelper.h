@@ -68,7 +68,8 @@ public:
     engine::TouchListener* addCSBEvent(engine::Node* root, const std::string& name, NodeCallback callback);
     void addWidgetEvent(engine::Node* root, const std::string& name, const WidgetCallback& callback);
     // The parent is expected to sit unscaled at the world's origin.
-    void addBoneEvent(engine::Node* parent, engine::Armature* armature, const std::string& boneName, NodeCallback callback);
+    void addBoneEvent(engine::Node* parent, engine::Armature* armature, const std::string& boneName,
+                      NodeCallback callback);
     bool isAncestorsVisible(const engine::Node* node) const { return !node || node->isShown(); }
 
     // The first node of that name if it is a T. When it is a widget, the callback becomes its touch handler.
@@ -76,7 +77,8 @@ public:
     static T* findViewByName(engine::Node* root, std::string_view name, const WidgetCallback& callback = {}) {
         engine::Node* found = root ? root->find(name) : nullptr;
         auto* view = dynamic_cast<T*>(found);
-        if (auto* widget = dynamic_cast<engine::Widget*>(found); view && widget && callback) widget->setTouchHandler(callback);
+        if (auto* widget = dynamic_cast<engine::Widget*>(found); view && widget && callback)
+            widget->setTouchHandler(callback);
         return view;
     }
     // Neither looks inside a widget that it has wired.
@@ -97,7 +99,9 @@ public:
     // In world space, without the node's scale.
     engine::Rect getNodeRect(const engine::Node* node) const { return {node->toWorld({}), node->size()}; }
     bool isPointInNode(engine::Vec2 point, const engine::Node* node) const { return getNodeRect(node).contains(point); }
-    void setPositionBy(engine::Node* node, float dx, float dy) { node->setPosition(node->position() + engine::Vec2{dx, dy}); }
+    void setPositionBy(engine::Node* node, float dx, float dy) {
+        node->setPosition(node->position() + engine::Vec2{dx, dy});
+    }
 
     // Armatures
 
@@ -116,7 +120,8 @@ public:
     engine::Node* loadCSB(const std::string& file, const std::string& sizeNodeName = {});
     engine::Timeline* getActionTimeLine(const std::string& file, engine::Node* node);
     // The callback runs once, at the end of the first pass.
-    engine::Node* loadRunCSBAction(const std::string& file, const std::string& animation, bool loop, TimelineCallback callback = {});
+    engine::Node* loadRunCSBAction(const std::string& file, const std::string& animation, bool loop,
+                                   TimelineCallback callback = {});
     engine::Widget* loadWidgetFromJson(const std::string& file);
     void widgetMarginTo(engine::Widget* widget, float left, float top, float right, float bottom);
     void widgetMarginBy(engine::Widget* widget, float left, float top, float right, float bottom);
@@ -130,7 +135,7 @@ public:
     // The screen scaled to cover `size`.
     engine::RenderTexture* captureScreen(const std::vector<engine::Node*>& layers, engine::Size size, bool keepScale);
     engine::RenderTexture* captureNodeImage(engine::Node* node);
-    // A sprite of a scaled copy, whose texture is upside down. The given sprite keeps the scale.
+    // A sprite of a scaled copy. The given sprite keeps the scale.
     engine::Sprite* getScaleSprite(engine::Sprite* sprite, float scale);
     // The scale at which the screen covers `size`, and so the one that shows a `captureScreenWithSize` at `size`.
     static float coveringScale(engine::Size size);
@@ -150,7 +155,9 @@ public:
     kDate currentTimeDate() const;
     // The format takes up to six integers: year, month, day, hour, minute, second.
     std::string convertToDateFormat(const kDate& date, const std::string& format) const;
-    std::string getCurrentTimeFormat(const std::string& format) const { return convertToDateFormat(currentTimeDate(), format); }
+    std::string getCurrentTimeFormat(const std::string& format) const {
+        return convertToDateFormat(currentTimeDate(), format);
+    }
     // Days since 1 January of the year 1.
     int absDay(const kDate& date) const;
     // Whether the local date has changed since the last call, in this run or an earlier one.

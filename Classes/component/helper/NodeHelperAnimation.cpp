@@ -25,7 +25,8 @@ struct MovementSequence {
     }
 
     void onEvent(Armature& armature, MovementEvent event, const std::string& movement) {
-        logDebug("%s = %s, t = %d, size = %d", movement.c_str(), playing.c_str(), static_cast<int>(event), static_cast<int>(queue.size()));
+        logDebug("%s = %s, t = %d, size = %d", movement.c_str(), playing.c_str(), static_cast<int>(event),
+                 static_cast<int>(queue.size()));
         if (queue.empty()) {
             playing.clear();
             armature.setMovementListener({});
@@ -92,9 +93,7 @@ void NodeHelper::showBone(Armature* armature, const std::string& boneName) {
 
 void NodeHelper::setBonesBlendFuncAlpha(Armature* armature) {
     if (!armature) return;
-    for (const Bone* bone : armature->bones()) {
-        if (auto* sprite = bone->display<Sprite>()) sprite->setBlend(kBlendPremultiplied);
-    }
+    for (Bone* bone : armature->bones()) bone->setBlend(kBlendPremultiplied);
 }
 
 void NodeHelper::sequenceAniamtions(Armature* armature, const std::vector<std::string>& movements) {
@@ -107,7 +106,8 @@ void NodeHelper::sequenceAniamtions(Armature* armature, const std::vector<std::s
 
 Node* NodeHelper::loadCSB(const std::string& file, const std::string& sizeNodeName) {
     Layout* root = Layout::load(file);
-    if (const Node* model = sizeNodeName.empty() ? nullptr : findViewByName<Node>(root, sizeNodeName)) root->setSize(model->size());
+    if (const Node* model = sizeNodeName.empty() ? nullptr : findViewByName<Node>(root, sizeNodeName))
+        root->setSize(model->size());
     return root;
 }
 
@@ -115,7 +115,8 @@ Timeline* NodeHelper::getActionTimeLine(const std::string& file, Node* node) {
     return node ? Timeline::runOn(node, file) : nullptr;
 }
 
-Node* NodeHelper::loadRunCSBAction(const std::string& file, const std::string& animation, bool loop, TimelineCallback callback) {
+Node* NodeHelper::loadRunCSBAction(const std::string& file, const std::string& animation, bool loop,
+                                   TimelineCallback callback) {
     Node* node = loadCSB(file);
     Timeline* timeline = getActionTimeLine(file, node);
     if (!timeline) return node;
@@ -147,6 +148,6 @@ ActionRef NodeHelper::widgetMoveBy(Widget* widget, float duration, Vec2 offset) 
         widget->setPosition(widget->position() + std::exchange(offset, {}));
     }
     return sequence(moveBy(duration, offset), call([moved, target = Weak(widget)] {
-        if (target) target->setMargin(moved);
-    }));
+                        if (target) target->setMargin(moved);
+                    }));
 }

@@ -64,5 +64,8 @@ Sprite* NodeHelper::getScaleSprite(Sprite* sprite, float scale) {
     if (!expect(sprite, "")) return nullptr;
     sprite->setScale(scale);
     const RenderTexture* copy = capture({sprite}, sprite->size() * scale, [](Node& subject) { pin(subject, {}, {}); });
-    return copy ? Sprite::create(copy->texture()) : nullptr;
+    if (!copy) return nullptr;
+    Sprite* scaled = Sprite::create(copy->texture());
+    scaled->setFlippedY(true);  // A render texture is upside down.
+    return scaled;
 }

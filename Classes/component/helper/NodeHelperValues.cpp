@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "component/helper/NodeHelper.h"
+#include "data/StringHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Store.h"
@@ -68,7 +69,8 @@ NodeHelper::kDate NodeHelper::currentTimeDate() const {
 
 std::string NodeHelper::convertToDateFormat(const kDate& date, const std::string& format) const {
     char text[64] = {};
-    std::snprintf(text, sizeof text, format.c_str(), date.year, date.month, date.day, date.hour, date.minute, date.second);
+    std::snprintf(text, sizeof text, format.c_str(), date.year, date.month, date.day, date.hour, date.minute,
+                  date.second);
     return text;
 }
 
@@ -107,17 +109,13 @@ bool NodeHelper::isFirstTimeToDo(const std::string& key) {
 }
 
 std::vector<std::string> NodeHelper::split(const std::string& text, const std::string& delimiter) const {
-    if (delimiter.empty()) return {text};
     std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(delimiter, start)) != std::string::npos; start = end + delimiter.size()) {
-        pieces.push_back(text.substr(start, end - start));
-    }
-    pieces.push_back(text.substr(start));
+    StringHelper::split(text, delimiter, pieces);
     return pieces;
 }
 
-std::string NodeHelper::splitEdges(const std::string& text, const std::string& opening, const std::string& closing) const {
+std::string NodeHelper::splitEdges(const std::string& text, const std::string& opening,
+                                   const std::string& closing) const {
     const std::size_t open = text.find_last_of(opening);
     if (open == std::string::npos) return {};
     const std::size_t close = text.find(closing, open + 1);
