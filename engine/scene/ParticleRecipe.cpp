@@ -20,13 +20,17 @@ using Field = std::variant<bool Recipe::*, float Recipe::*, Vec2 Recipe::*, Reci
 
 const std::map<std::string_view, Field>& fields() {
     static const std::map<std::string_view, Field> table{
-        {"pictures", &Recipe::pictures}, {"colors", &Recipe::colors},     {"additive", &Recipe::additive},
-        {"duration", &Recipe::duration}, {"rate", &Recipe::rate},         {"burst", &Recipe::burst},
-        {"limit", &Recipe::limit},       {"warmUp", &Recipe::warmUp},     {"area", &Recipe::area},
-        {"life", &Recipe::life},         {"speed", &Recipe::speed},       {"direction", &Recipe::direction},
-        {"gravity", &Recipe::gravity},   {"drag", &Recipe::drag},         {"sway", &Recipe::sway},
-        {"size", &Recipe::size},         {"endScale", &Recipe::endScale}, {"rotation", &Recipe::rotation},
-        {"spin", &Recipe::spin},         {"twinkle", &Recipe::twinkle},   {"fadeIn", &Recipe::fadeIn},
+        {"pictures", &Recipe::pictures},   {"colors", &Recipe::colors},
+        {"additive", &Recipe::additive},   {"staysInWorld", &Recipe::staysInWorld},
+        {"duration", &Recipe::duration},   {"rate", &Recipe::rate},
+        {"burst", &Recipe::burst},         {"limit", &Recipe::limit},
+        {"warmUp", &Recipe::warmUp},       {"area", &Recipe::area},
+        {"life", &Recipe::life},           {"speed", &Recipe::speed},
+        {"direction", &Recipe::direction}, {"gravity", &Recipe::gravity},
+        {"drag", &Recipe::drag},           {"sway", &Recipe::sway},
+        {"size", &Recipe::size},           {"endScale", &Recipe::endScale},
+        {"rotation", &Recipe::rotation},   {"spin", &Recipe::spin},
+        {"twinkle", &Recipe::twinkle},     {"fadeIn", &Recipe::fadeIn},
         {"fadeOut", &Recipe::fadeOut},
     };
     return table;

@@ -22,6 +22,7 @@ struct ParticleRecipe {
     std::vector<std::string> pictures;  // At least one.
     std::vector<Color> colors{kWhite};  // At least one.
     bool additive = false;
+    bool staysInWorld = false;
     float duration = -1;
     float rate = 0;
     float burst = 0;

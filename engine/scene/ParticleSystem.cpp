@@ -61,10 +61,10 @@ void ParticleSystem::update(float dt) {
 
 // Picture by picture, so that a system takes one draw call for each.
 void ParticleSystem::draw(const DrawState& state) {
-    const Affine fromParent = localTransform().inverse();
+    const Affine fromOrigins = (m_recipe->staysInWorld ? worldTransform() : localTransform()).inverse();
     for (std::size_t picture = 0; picture < m_pictures.size(); ++picture) {
         for (const Particle& particle : m_particles) {
-            if (particle.picture == picture) drawParticle(particle, fromParent, state);
+            if (particle.picture == picture) drawParticle(particle, fromOrigins, state);
         }
     }
 }
@@ -89,7 +89,7 @@ void ParticleSystem::emit(float dt) {
 ParticleSystem::Particle ParticleSystem::spawn() const {
     const ParticleRecipe& recipe = *m_recipe;
     const float direction = glm::radians(pick(recipe.direction));
-    return {.origin = position(),
+    return {.origin = recipe.staysInWorld ? toWorld({}) : position(),
             .offset = recipe.area * Vec2{pick({-0.5f, 0.5f}), pick({-0.5f, 0.5f})},
             .velocity = Vec2(std::cos(direction), std::sin(direction)) * pick(recipe.speed),
             .life = std::max(pick(recipe.life), kShortestLife),
@@ -108,7 +108,7 @@ void ParticleSystem::move(Particle& particle, float dt) const {
     particle.rotation += particle.spin * dt;
 }
 
-void ParticleSystem::drawParticle(const Particle& particle, const Affine& fromParent, const DrawState& state) const {
+void ParticleSystem::drawParticle(const Particle& particle, const Affine& fromOrigins, const DrawState& state) const {
     const ParticleRecipe& recipe = *m_recipe;
     const auto wave = [&](float speed) { return std::sin(glm::radians(particle.phase + particle.age * speed)); };
     const float lived = particle.age / particle.life;
@@ -117,7 +117,7 @@ void ParticleSystem::drawParticle(const Particle& particle, const Affine& fromPa
     const Vec2 swing(recipe.sway * (wave(kSwaySpeed) - wave(0)), 0);
     const float pulse = 1 - recipe.twinkle * (1 + wave(kTwinkleSpeed)) / 2;
     const float scale = particle.size * std::lerp(1.0f, recipe.endScale, lived) * pulse / texture->size().width;
-    const Affine placement = Affine::compose(fromParent.apply(particle.origin) + particle.offset + swing,
+    const Affine placement = Affine::compose(fromOrigins.apply(particle.origin) + particle.offset + swing,
                                              Vec2(particle.rotation), Vec2(scale));
     Color tint = particle.color * state.tint;
     tint.a = static_cast<std::uint8_t>(tint.a * ramp(lived, recipe.fadeIn) * ramp(1 - lived, recipe.fadeOut));

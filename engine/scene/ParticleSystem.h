@@ -35,7 +35,7 @@ protected:
 
 private:
     struct Particle {
-        Vec2 origin;  // Where the system stood at its birth.
+        Vec2 origin;  // Where the system stood at its birth: in its parent, or in the world.
         Vec2 offset;
         Vec2 velocity;
         float age = 0;
@@ -52,7 +52,7 @@ private:
     void emit(float dt);
     Particle spawn() const;
     void move(Particle& particle, float dt) const;
-    void drawParticle(const Particle& particle, const Affine& fromParent, const DrawState& state) const;
+    void drawParticle(const Particle& particle, const Affine& fromOrigins, const DrawState& state) const;
 
     std::shared_ptr<const ParticleRecipe> m_recipe;
     std::vector<Ref<Texture>> m_pictures;
