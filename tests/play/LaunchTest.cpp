@@ -16,16 +16,7 @@ using testing::IsEmpty;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr float kFrame = 1.0f / Playtest::kFramesPerSecond;
-
-void linkAssetsInto(const fs::path& folder) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SUNPETAL_ASSET_ROOT)) {
-        const fs::path twin = folder / entry.path().lexically_relative(SUNPETAL_ASSET_ROOT);
-        entry.is_directory() ? void(fs::create_directory(twin)) : fs::create_symlink(entry, twin);
-    }
-}
 
 class Shell : public Play {
 protected:
@@ -47,10 +38,7 @@ protected:
     }
 };
 
-class MissingTable : public BadInput, public testing::WithParamInterface<const char*> {
-protected:
-    TemporaryFolder assets;
-};
+class MissingTable : public BadInput, public testing::WithParamInterface<const char*> {};
 
 }  // namespace
 
@@ -125,10 +113,7 @@ TEST_F(Shell, TheBackKeyGoesFromTheNewestLayerDownUntilOneTakesIt) {
 }
 
 TEST_P(MissingTable, TheGameStartsAndKeepsItsSaves) {
-    linkAssetsInto(assets.path());
-    ASSERT_TRUE(fs::remove(assets.path() / GetParam()));
-    options.assets = assets.path();
-    tolerate(GetParam());
+    loseAsset(GetParam());
     prepareSave([](Store& save) {
         save.setInt("data_key_vgc", 37);
         save.setInt("LEVEL_KEY_2", 5);

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
 #include "depends/module/ModuleScene.h"
@@ -51,19 +49,6 @@ protected:
         tap(sun);
         tap(sun);
         waitUntil([&] { return !isBonusOpen(); }, 2);
-    }
-
-    // The game will find every file but this one.
-    void loseAsset(const std::string& path) {
-        namespace fs = std::filesystem;
-        options.assets = options.data / "assets";
-        for (const auto& entry : fs::recursive_directory_iterator(SUNPETAL_ASSET_ROOT)) {
-            const fs::path link = options.assets / entry.path().lexically_relative(SUNPETAL_ASSET_ROOT);
-            fs::create_directories(link.parent_path());
-            if (!entry.is_directory()) fs::create_symlink(entry, link);
-        }
-        fs::remove(options.assets / path);
-        tolerate(path);
     }
 };
 

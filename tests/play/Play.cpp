@@ -30,6 +30,18 @@ void Play::prepareSave(const std::function<void(Store&)>& write) {
     closeSaveFolder();
 }
 
+void Play::loseAsset(const std::string& path) {
+    namespace fs = std::filesystem;
+    options.assets = options.data / "assets";
+    fs::create_directory(options.assets);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SUNPETAL_ASSET_ROOT)) {
+        const fs::path twin = options.assets / entry.path().lexically_relative(SUNPETAL_ASSET_ROOT);
+        entry.is_directory() ? void(fs::create_directory(twin)) : fs::create_symlink(entry, twin);
+    }
+    if (!fs::remove(options.assets / path)) throw std::runtime_error("No such asset: " + path);
+    tolerate(path);
+}
+
 void Play::earlierRun(const std::function<void()>& run) {
     if (isRunning()) throw std::runtime_error("An earlier run must come before the launch");
     std::fflush(nullptr);
@@ -41,7 +53,8 @@ void Play::earlierRun(const std::function<void()>& run) {
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("The earlier run failed");
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("The earlier run failed");
 }
 
 void Play::launch() {

@@ -24,6 +24,8 @@ public:
     PlaytestOptions options;
     // Writes the saves that the game will start with.
     void prepareSave(const std::function<void(engine::Store&)>& write);
+    // The game will find every file but this one, and may miss it.
+    void loseAsset(const std::string& path);
     // An earlier life of the game on the same data folder, in a child process: launch and play inside `run`.
     // It ends as closing the window does. Call it any number of times before the test's own launch.
     void earlierRun(const std::function<void()>& run);
