@@ -6,8 +6,10 @@
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/WallClock.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "play/Play.h"
+#include "scene/FlowerMotionStreakEffect.h"
 #include "ui/CFLayer.h"
 
 using namespace engine;
@@ -61,12 +63,14 @@ TEST_F(Shell, TheLogoFadesInOnWhiteAndHandsOverToTheHomeScreen) {
     EXPECT_TRUE(shows(ofType("HomeScene")));
     EXPECT_NE(runningType(), "Fade");
     EXPECT_THAT(host().takeShown(), IsEmpty());
+    EXPECT_FALSE(TextureCache::instance().find("bg/logo.png"));
 }
 
 TEST_F(Shell, AChangeOfSceneFadesThroughTheLoadingScreenForThreeSecondsOfTheClock) {
     enter(SceneType::Spa);
     // It counts whole seconds, so the change is asked for as one begins.
     waitUntil([] { return wallClockMillis() % 1000 == 0; });
+    forgetEvents();
     back();
     skip();
     EXPECT_EQ(runningType(), "Fade");
@@ -78,6 +82,7 @@ TEST_F(Shell, AChangeOfSceneFadesThroughTheLoadingScreenForThreeSecondsOfTheCloc
     EXPECT_GE(elapsed, 3 - kFrame);
     EXPECT_LE(elapsed, 3.25f + 2 * kFrame);
     EXPECT_NEAR(waitForScene("MapScene"), 1, 2 * kFrame);
+    EXPECT_THAT(javaCalls("showBannerAds"), IsEmpty());
 }
 
 TEST_F(Shell, TheBackKeyGoesFromTheNewestLayerDownUntilOneTakesIt) {
@@ -110,6 +115,35 @@ TEST_F(Shell, TheBackKeyGoesFromTheNewestLayerDownUntilOneTakesIt) {
     back();
     EXPECT_THAT(asked, IsEmpty());
     EXPECT_THAT(host().takeShown(), IsEmpty());
+}
+
+TEST_F(Shell, SunshineUnlocksGiftsAndSoundSettingsSurviveARestart) {
+    constexpr int kSunshineSuit = 4;
+    earlierRun([&] {
+        launch();
+        ASSERT_FALSE(SuitDataCenter::getInstance()->flushCurrentGiftSuitStatus().empty());
+        ASSERT_EQ(IRCManager::getInstance()->isFree(kSuitCategory, kSunshineSuit), ItemLockKind::Sunshine);
+        IRCManager::getInstance()->purchase(kSuitCategory, kSunshineSuit);
+        IRCManager::getInstance()->addVGC(17);
+        RKAudioUtil::getInstance()->closeBgMusic();
+    });
+    launch();
+    waitForScene("HomeScene");
+    const SuitDataCenter* suits = SuitDataCenter::getInstance();
+    EXPECT_EQ(IRCManager::getInstance()->getTotalVGC(), 17);
+    EXPECT_TRUE(suits->isSuitPresented(suits->suitIDForIndex(kSunshineSuit)));
+    EXPECT_EQ(suits->getCurrentGiftSuitComponentName(), "headwear");
+    EXPECT_THAT(events(TraceKind::Music), IsEmpty());
+}
+
+TEST_F(Shell, TheTrailFollowsTheFingerAndLeavesNothingBehind) {
+    enter(FlowerMotionStreakEffect::create);
+    const auto bursts = [&] { return findAll(ofType("ParticleSystem")).size(); };
+    down({100, 700});
+    for (const float x : {101, 120, 121, 140}) move({x, 700});
+    up({140, 700});
+    EXPECT_EQ(bursts(), 3u);
+    waitUntil([&] { return bursts() == 0; }, 5);
 }
 
 TEST_P(MissingTable, TheGameStartsAndKeepsItsSaves) {
