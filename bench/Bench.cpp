@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -50,9 +51,9 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
+double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
-    return values.at(values.size() / 2);
+    return values.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1);
 }
 
 std::vector<double> race(const std::vector<std::function<void()>>& contenders, int rounds) {

@@ -20,6 +20,10 @@ struct Benchmark {
 std::filesystem::path scratchFolder();
 
 double millisecondsOf(const std::function<void()>& work);
-double median(std::vector<double> values);
+// The least of the values that this share of them does not exceed.
+double percentile(std::vector<double> values, double share);
+inline double median(std::vector<double> values) {
+    return percentile(std::move(values), 0.5);
+}
 // The median milliseconds of each contender. They take turns, so that a busy machine slows all alike.
 std::vector<double> race(const std::vector<std::function<void()>>& contenders, int rounds);

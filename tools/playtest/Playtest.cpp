@@ -106,21 +106,23 @@ PlaytestStats Playtest::stats() const {
             .drawCalls = Renderer::instance().drawCalls()};
 }
 
-double Playtest::runFrame(bool rasterised) {
+double Playtest::runFrame(bool rasterised, double inputMillis) {
     ++m_frames;
     pinClock();
     host().advanceFrame();
     TextureCache::instance().waitForLoads();
-    Renderer::instance().setScreenRasterised(rasterised);
-    return millisOf([] {
+    Renderer::instance().setScreenRasterised(rasterised || m_frameWatcher);
+    const double millis = inputMillis + millisOf([] {
         Runtime::instance().runFrame(1.0f / kFramesPerSecond);
         Renderer::instance().finish();
     });
+    if (m_frameWatcher) m_frameWatcher(millis);
+    return millis;
 }
 
 double Playtest::touch(TouchPhase phase, Vec2 point) {
     const double handling = millisOf([&] { Input::instance().touch(phase, kFinger, point); });
-    return handling + runFrame(false);
+    return runFrame(false, handling);
 }
 
 void Playtest::pinClock() const {

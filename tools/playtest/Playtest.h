@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     std::vector<double> step(int frames = 1);
     // The screen is not rasterised; the tree is still walked and render textures are drawn.
     void skip(int frames = 1);
+    // From now on every frame is rasterised, skipped or not, and its time is told, with that of its touch event.
+    void watchFrames(std::function<void(double milliseconds)> watcher) { m_frameWatcher = std::move(watcher); }
 
     // One touch event, then `skip(1)`. They answer the real time of both.
     double down(engine::Vec2 point) { return touch(engine::TouchPhase::Began, point); }
@@ -74,7 +77,7 @@ public:
     PlaytestStats stats() const;
 
 private:
-    double runFrame(bool rasterised);
+    double runFrame(bool rasterised, double inputMillis = 0);
     double touch(engine::TouchPhase phase, engine::Vec2 point);
     void pinClock() const;
 
@@ -83,6 +86,7 @@ private:
     bool m_running = false;
     std::int64_t m_clockSeconds = 0;  // The wall clock, less the time of the frames.
     std::int64_t m_frames = 0;
+    std::function<void(double)> m_frameWatcher;
     std::mutex m_eventsMutex;
     std::vector<engine::TraceEvent> m_events;
 };
