@@ -117,6 +117,19 @@ TEST_F(Shell, TheBackKeyGoesFromTheNewestLayerDownUntilOneTakesIt) {
     EXPECT_THAT(host().takeShown(), IsEmpty());
 }
 
+TEST_F(Shell, AChangeThatAsksFirstWaitsForAYes) {
+    enter(SceneType::Home);
+    for (const char* answer : {"btn_rateit_0", "btn_rateit"}) {
+        EXPECT_TRUE(shows(ofType("HomeScene")));
+        SceneEnter::getInstance()->dialogEnterScene(SceneType::Map, nullptr, SceneEnter::AdsType::Elsewhere);
+        wait(0.5f);
+        tap(answer);
+        wait(2);
+        EXPECT_FALSE(shows("rate_abs"));
+    }
+    waitForScene("MapScene");
+}
+
 TEST_F(Shell, SunshineUnlocksGiftsAndSoundSettingsSurviveARestart) {
     constexpr int kSunshineSuit = 4;
     earlierRun([&] {

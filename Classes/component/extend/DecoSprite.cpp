@@ -51,12 +51,7 @@ void DecoSpriteBase::initData(const std::string& image) {
 
 void DecoSpriteBase::setTouchEnable(bool enable) {
     for (const auto& listener : std::vector(touchListeners())) removeTouchListener(listener);
-    // The end of these touches would never be heard, and the class would stay locked.
-    if (!heldTouches.empty()) {
-        heldTouches.clear();
-        isClassHeld = false;
-        highlight->hide();
-    }
+    loseFingers();
     if (!enable) return;
 
     TouchListener* listener = addTouchListener();
@@ -65,6 +60,13 @@ void DecoSpriteBase::setTouchEnable(bool enable) {
     listener->onMoved = std::bind_front(&DecoSpriteBase::touchMoved, this);
     listener->onEnded = std::bind_front(&DecoSpriteBase::touchEnded, this);
     listener->onCancelled = std::bind_front(&DecoSpriteBase::touchcancel, this);
+}
+
+void DecoSpriteBase::loseFingers() {
+    if (heldTouches.empty()) return;
+    heldTouches.clear();
+    isClassHeld = false;
+    highlight->hide();
 }
 
 bool DecoSpriteBase::touchBegan(Touch* touch) {

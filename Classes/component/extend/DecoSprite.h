@@ -39,6 +39,7 @@ public:
 protected:
     explicit DecoSpriteBase(bool& classFlag) : isClassHeld(classFlag) {}
 
+    void onExit() override { loseFingers(); }
     virtual void onPicked() {}
     virtual void onDroppedOutside() = 0;
 
@@ -56,6 +57,8 @@ private:
     void pinch();
     // Answers whether that was the last finger.
     bool letGo(engine::Touch* touch);
+    // For when the end of their touches will never be heard, and the class would stay locked.
+    void loseFingers();
     engine::Vec2 fingerSpan() const;
     engine::Rect hitRect() const;
 

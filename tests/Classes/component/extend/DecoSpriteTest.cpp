@@ -72,6 +72,7 @@ TEST_F(Decorations, OneOfAClassIsHeldAtATimeAndLosingItFreesTheClass) {
     EXPECT_TRUE(NailDecoSprite::isHasDecoSelect);
     finger(4, Ended, {400, 500});
 
+    const Ref<Node> keptOffStage = deco;
     deco->removeFromParent();
     step();
     finger(5, Began, {400, 200});
