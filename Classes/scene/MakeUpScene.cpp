@@ -48,7 +48,8 @@ void MakeUpScene::initModel() {
 
 void MakeUpScene::initSaveBoneNames(BoneNames& names) {
     // Drawn twice, the glitter still shows on the small figure.
-    names = {"eye_shadow_1", "bling_eye_shadow_1", "face_painting_1", "lip_1", "bling_eye_shadow_1", "bling_eyelash_1", "blusher_1"};
+    names = {"eye_shadow_1",       "bling_eye_shadow_1", "face_painting_1", "lip_1",
+             "bling_eye_shadow_1", "bling_eyelash_1",    "blusher_1"};
     setMakeUpSizeAndScale(kPictureSize, kPictureScale);
 }
 
@@ -131,14 +132,7 @@ void MakeUpScene::pageChange(long page) {
 void MakeUpScene::uiClick(Widget* sender) {
     removePrompt();
     if (sender->name() == "btn_map") SceneEnter::getInstance()->enterScene(SceneType::Map);
-    if (sender->name() != "btn_next") return;
-
-    if (const int page = toolShelf->getCurPageIndex(); page < toolShelf->getPageCount()) {
-        RKAudioUtil::getInstance()->playEffect(kButtonSound);
-        toolShelf->scrollToPage(page + 1, true);
-    } else {
-        finishModule(GameData::MType::MakeUp, SceneType::DressUp);
-    }
+    if (sender->name() == "btn_next" && !turnToNextPage()) finishModule(GameData::MType::MakeUp, SceneType::DressUp);
 }
 
 bool MakeUpScene::onBackKeyDown() {

@@ -17,8 +17,18 @@
 class MakeUpScene : public MakeUpLayer {
 public:
     // The tool table has to follow this order.
-    enum Page { kEyePage = 1, kShadowPage, kLashStylePage, kLashBrushPage, kBlusherPage, kRougePage, kPaintingPage,
-                kHairPage, kHeadwearPage, kJewelleryPage };
+    enum Page {
+        kEyePage = 1,
+        kShadowPage,
+        kLashStylePage,
+        kLashBrushPage,
+        kBlusherPage,
+        kRougePage,
+        kPaintingPage,
+        kHairPage,
+        kHeadwearPage,
+        kJewelleryPage
+    };
 
     static MakeUpScene* create() { return engine::create<MakeUpScene>(); }
     static engine::Scene* createScene();
@@ -67,7 +77,6 @@ private:
     void paintFirstLashes();
     void putOnLashStyle(Tool* tool, int style);
     void choosePicture(Tool* tool, ShelfPlace place);
-    void showShadowTip();
     static void praise();
 
     bool gridShows(const std::string& category) const;

@@ -1,11 +1,8 @@
 // The make-up screen's tools: their locks and rewards, and what the tools of particular pages do.
 #include "component/effect/GameLogics.h"
 #include "data/IRCManager.h"
-#include "depends/rklibrary/RKAudioUtil.h"
-#include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Actions.h"
 #include "scene/MakeUpScene.h"
 
 using namespace engine;
@@ -21,8 +18,8 @@ constexpr int kFirstLashBrush = 2;
 constexpr int kLastMascara = 5;
 constexpr int kLastLashBrush = 9;
 
-constexpr const char* kTipName = "tool_tips";
-constexpr int kTipZ = 100;
+constexpr Vec2 kShadowTipPosition{320, 520};
+constexpr float kShadowTipScale = 1.2f;
 
 Logic_10_Type* lashLogicOf(const Tool* tool) {
     auto* logic = tool ? tool->getLogic<Logic_10_Type>() : nullptr;
@@ -56,16 +53,8 @@ void MakeUpScene::toolAdded(Tool* tool) {
 }
 
 void MakeUpScene::toolCanNotUse(Tool* tool) {
-    const std::string category = tool->getConfigData("sort");
-    if (ToolLocks::offersVideo(tool) && !category.empty()) {
-        ToolLocks::announceVideo(tool);
-        NodeHelper::getInstance()->delayInvoked(ToolLocks::kVideoDelay, [category] {
-            RKRewardManager::getInstance()->showRewardAd(category, 0);
-            RKAudioUtil::getInstance()->pauseBackgroundMusic();
-        });
-    } else if (ToolPrices::hasPrice(tool)) {
-        prices.tap(tool, *counter);
-    }
+    if (ToolLocks::offerVideo(tool, tool->getConfigData("sort"), DuringVideo::MusicPauses)) return;
+    if (ToolPrices::hasPrice(tool)) prices.tap(tool, *counter);
 }
 
 void MakeUpScene::toolBegin(Tool* tool) {
@@ -73,7 +62,8 @@ void MakeUpScene::toolBegin(Tool* tool) {
     removePrompt();
     const ShelfPlace place = toolShelf->getPageIndexByTool(tool);
     choosePicture(tool, place);
-    if (place == ShelfPlace{kShadowPage, 1}) showShadowTip();
+    if (place == ShelfPlace{kShadowPage, 1})
+        showToolTip("ui/makeup/eyeshadow_indicate.png", kShadowTipPosition, kShadowTipScale);
 }
 
 void MakeUpScene::choosePicture(Tool* tool, ShelfPlace place) {
@@ -81,19 +71,9 @@ void MakeUpScene::choosePicture(Tool* tool, ShelfPlace place) {
     if (page == kRougePage && position <= kRouges) {
         if (auto* logic = tool->getLogic<Logic_MakeUp>()) logic->updateIndex(position);
     } else if (page == kLashBrushPage && position >= kFirstLashBrush && position <= kLastLashBrush) {
-        if (auto* logic = lashLogicOf(tool)) logic->updateIndex(position <= kLastMascara ? position : position - kLastMascara);
+        if (auto* logic = lashLogicOf(tool))
+            logic->updateIndex(position <= kLastMascara ? position : position - kLastMascara);
     }
-}
-
-void MakeUpScene::showShadowTip() {
-    if (contentLayer->childByName(kTipName)) return;
-    Sprite* tip = Sprite::create();
-    tip->setImage("ui/makeup/eyeshadow_indicate.png");
-    tip->setName(kTipName);
-    tip->setScale(1.2f);
-    RKVisibleRect::setPosition(tip, 320, 520);
-    tip->run(repeatForever(sequence(blink(1, 3), delay(3))));
-    addToContentLayer(tip, kTipZ);
 }
 
 void MakeUpScene::toolClick(Tool* tool) {
@@ -104,12 +84,11 @@ void MakeUpScene::toolClick(Tool* tool) {
 void MakeUpScene::toolMove(Tool* tool) {
     const Touch* touch = tool->getCurrentTouch();
     if (touch && gridPopup->worldBox().contains(touch->location())) hideGrid();
-    Node* tip = contentLayer->childByName(kTipName);
-    if (tip && tip->worldBox().contains(tool->getReponsePos())) tip->removeFromParent();
+    removeToolTipUnder(*tool);
 }
 
 void MakeUpScene::toolEnd(Tool*) {
-    if (Node* tip = contentLayer->childByName(kTipName)) tip->removeFromParent();
+    removeToolTip();
     praise();
 }
 

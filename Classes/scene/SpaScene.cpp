@@ -2,13 +2,13 @@
 
 #include <climits>
 
+#include "component/effect/LogicEyeMask.h"
 #include "data/IRCManager.h"
 #include "depends/component/runtimetool/tool_effect/SmearLogics.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/core/Messages.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAnimation.h"
@@ -73,7 +73,6 @@ SpaScene::~SpaScene() {
     ArmatureCache::instance().remove(kArmatureFile);
     for (const char* key : {kWaterAnimation, kBlowAnimation, kTweezersAnimation})
         AnimationCache::instance().remove(key);
-    TextureCache::instance().removeUnused();
 }
 
 bool SpaScene::init() {
@@ -142,7 +141,7 @@ void SpaScene::initEyeMaskPlate() {
 std::vector<Node*> SpaScene::eyePads() const {
     std::vector<Node*> pads;
     const Tool* plate = toolAt(kEyeMasks);
-    for (const char* name : {"LeftEyeMask", "RightEyeMask"}) {
+    for (const char* name : {kLeftEyeMaskName, kRightEyeMaskName}) {
         if (Node* pad = plate ? plate->childByName(name) : nullptr) pads.push_back(pad);
     }
     return pads;
@@ -216,14 +215,9 @@ void SpaScene::uiClick(Widget* sender, TouchPhase type) {
 }
 
 void SpaScene::goOn() {
-    const int page = toolShelf->getCurPageIndex();
-    if (page < toolShelf->getPageCount()) {
-        RKAudioUtil::getInstance()->playEffect(kButtonSound);
-        toolShelf->scrollToPage(page + 1, true);
-    } else {
-        NodeHelper::getInstance()->lockScreen();
-        finishModule(GameData::MType::Spa, SceneEnter::SceneType::MakeUp);
-    }
+    if (turnToNextPage()) return;
+    NodeHelper::getInstance()->lockScreen();
+    finishModule(GameData::MType::Spa, SceneEnter::SceneType::MakeUp);
 }
 
 void SpaScene::toolAdded(Tool* tool) {
@@ -238,11 +232,7 @@ void SpaScene::toolAdded(Tool* tool) {
 }
 
 void SpaScene::toolCanNotUse(Tool* tool) {
-    const std::string category = tool->getConfigData("reward");
-    if (!ToolLocks::offersVideo(tool) || category.empty()) return;
-    ToolLocks::announceVideo(tool);
-    NodeHelper::getInstance()->delayInvoked(ToolLocks::kVideoDelay,
-                                            [category] { RKRewardManager::getInstance()->showRewardAd(category, 0); });
+    ToolLocks::offerVideo(tool, tool->getConfigData("reward"), DuringVideo::MusicPlays);
 }
 
 void SpaScene::rewardCallBack(Object* data) {

@@ -82,7 +82,6 @@ private:
     void dryHair();
     void handFoamOver(ShelfPlace foam, ShelfPlace rinse) const;
     void setEyesClosed(bool closed) { changeBoneSkin("eye_1", picturePath(closed ? "eye_2" : "eye_1")); }
-    void showEyeHint();
     void updateEyeMasks();
     void resetEyeMask();
     void sparkle(const std::string& file) const;

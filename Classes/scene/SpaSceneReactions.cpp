@@ -15,10 +15,9 @@ constexpr char kWetHair[] = "wet_hair_1";
 constexpr char kDryHair[] = "dry_hair";
 constexpr char kWrappedHair[] = "towel_on_hair";
 constexpr char kWater[] = "water_run_1";
-constexpr char kHintName[] = "tool_tips";
 constexpr char kBling[] = "particle/choose_bling.plist";
 
-constexpr int kOverlayZ = 100;
+constexpr int kSparkleZ = 100;
 constexpr Vec2 kHintPosition{320, 450};
 constexpr Vec2 kSparklePosition{320, 480};
 // A stroke soaks her hair when one move is longer than this, along either axis.
@@ -49,22 +48,20 @@ void SpaScene::toolBegin(Tool* tool) {
     } else if (tool == toolAt(kEyeMasks)) {
         speak("sound/voice/big_love.mp3");
     } else if (tool == toolAt(kEyeRoller)) {
-        showEyeHint();
+        showToolTip("ui/spa/eye_ball_indicate.png", kHintPosition);
     } else if (tool == toolAt(kFaceBrush)) {
         speak("sound/voice/VO_015.mp3");
     }
 }
 
 void SpaScene::toolMove(Tool* tool) {
-    Node* hint = contentLayer->childByName(kHintName);
-    if (hint && hint->worldBox().contains(tool->getReponsePos())) hint->removeFromParent();
-
+    removeToolTipUnder(*tool);
     const bool washing = tool == toolAt(kShampoo) || tool == toolAt(kShower);
     if (washing && movesBriskly(*tool)) wetHair(kSoakSeconds, kSoakSeconds);
 }
 
 void SpaScene::toolEnd(Tool* tool) {
-    if (Node* hint = contentLayer->childByName(kHintName)) hint->removeFromParent();
+    removeToolTip();
     if (shownPage != kEyeMasks.page) setEyesClosed(false);
 
     if (tool == toolAt(kShower) || tool == toolAt(kConditionerRinse)) {
@@ -149,15 +146,6 @@ void SpaScene::handFoamOver(ShelfPlace foam, ShelfPlace rinse) const {
     }
 }
 
-void SpaScene::showEyeHint() {
-    Sprite* hint = Sprite::create("ui/spa/eye_ball_indicate.png");
-    if (!hint) return;
-    hint->setName(kHintName);
-    RKVisibleRect::setPosition(hint, kHintPosition);
-    contentLayer->addChild(hint, kOverlayZ);
-    hint->run(repeatForever(sequence(blink(1, 3), delay(3))));
-}
-
 void SpaScene::updateEyeMasks() {
     const bool covered = isBoneShow("eye_mask_1") || isBoneShow("eye_mask_2");
     if (covered == eyeMasksOn) return;
@@ -187,7 +175,7 @@ void SpaScene::resetEyeMask() {
 }
 
 void SpaScene::sparkle(const std::string& file) const {
-    addSparkle(file, *uiLayer, RKVisibleRect::getPosition(kSparklePosition.x, kSparklePosition.y), kOverlayZ);
+    addSparkle(file, *uiLayer, RKVisibleRect::getPosition(kSparklePosition.x, kSparklePosition.y), kSparkleZ);
 }
 
 void SpaScene::runBoneAction(const std::string& boneName, const ActionRef& action) {

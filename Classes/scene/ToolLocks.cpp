@@ -1,27 +1,38 @@
 #include "scene/ToolLocks.h"
 
+#include <algorithm>
+#include <array>
+
 #include "component/helper/NodeHelper.h"
 #include "component/helper/Sparkle.h"
 #include "data/IRCManager.h"
 #include "depends/component/gridview/IAPAdapter.h"
-#include "depends/module/ItemUnlocker.h"
 #include "depends/rklibrary/RKAdsManager.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 
 using namespace engine;
 
+namespace {
+
+// From a touch on a locked tool to the request for its video.
+constexpr float kVideoDelay = 0.25f;
+// Kept for a further kind of lock, which no table has yet.
+constexpr int kSpareBadgeTag = 50;
+constexpr std::array kLockingTags{kLockBadgeTag, kVideoBadgeTag, kPriceBadgeTag, kSpareBadgeTag};
+
+}  // namespace
+
 bool ToolLocks::isLocked(const Tool* tool) {
-    return tool->childByTag(kLockBadgeTag) || tool->childByTag(kVideoBadgeTag) || tool->childByTag(kPriceBadgeTag);
+    return std::ranges::any_of(kLockingTags, [tool](int tag) { return tool->childByTag(tag) != nullptr; });
 }
 
-bool ToolLocks::offersVideo(const Tool* tool) {
-    return !tool->childByTag(kLockBadgeTag) && tool->childByTag(kVideoBadgeTag);
-}
-
-void ToolLocks::announceVideo(Tool* tool) {
+bool ToolLocks::offerVideo(Tool* tool, const std::string& category, DuringVideo music) {
+    if (tool->childByTag(kLockBadgeTag) || !tool->childByTag(kVideoBadgeTag) || category.empty()) return false;
     RKAudioUtil::getInstance()->playEffect("sound/ui/video_unlock.mp3");
     addSparkle("particle/unlock.plist", *tool, tool->getOriginDefault(), kBadgeZ);
+    requestVideo(category, 0, kVideoDelay, music);
+    return true;
 }
 
 void ToolLocks::addVideoBadge(Tool* tool, const std::string& category) {

@@ -6,20 +6,17 @@
 #include <vector>
 
 #include "depends/component/runtimetool/tool_core/Tool.h"
-#include "depends/rklibrary/RKRewardManager.h"
+#include "depends/module/ItemUnlocker.h"
 #include "engine/scene/Sprite.h"
 
 class ToolLocks {
 public:
-    // From a touch on a locked tool to the request for its video.
-    static constexpr float kVideoDelay = 0.25f;
     static constexpr int kBadgeZ = 100;
 
     // By a plain lock, a video badge or a price.
     static bool isLocked(const Tool* tool);
-    static bool offersVideo(const Tool* tool);
-    // The chime and sparkle that announce the tool's video.
-    static void announceVideo(Tool* tool);
+    // For a tool whose badge offers a video: a chime, a sparkle, and then the category's video. Answers whether it did.
+    static bool offerVideo(Tool* tool, const std::string& category, DuringVideo music);
 
     void addVideoBadge(Tool* tool, const std::string& category);
     // Shows each badge as an offer or as a plain lock, as a video can be had or not.

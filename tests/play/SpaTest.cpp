@@ -258,6 +258,27 @@ TEST_F(Spa, EyeMasksGoOnAndOffOnEveryVisit) {
     }
 }
 
+TEST_F(Spa, AnEyeMaskCanBeTakenAgainOnItsWayBack) {
+    start();
+    const Vec2 pad = placeOf("eye_masks") - Vec2{60, 0};
+    drag(pad, pad + Vec2{0, 40}, 3);
+    wait(0.1f);
+    layEyeMask(kLeftEye);
+    EXPECT_TRUE(wears("eye_mask_1"));
+    EXPECT_EQ(find("LeftEyeMask").opacity, 0);
+}
+
+TEST_F(Spa, OnlyBriskStrokesSoakHerHair) {
+    start();
+    const Vec2 left = onScreen(Vec2{100, 700}), right = onScreen(Vec2{500, 700});
+    pickUp("shampoo");
+    slide(placeOf("shampoo") + Vec2{0, 40}, left, 40);
+    slide(left, right, 20);
+    EXPECT_FALSE(wears("wet_hair_1"));
+    slide(right, left, 10);
+    EXPECT_TRUE(wears("wet_hair_1"));
+}
+
 TEST_F(Spa, EachRewardIsPaidOnce) {
     struct Reward {
         const char* tool;

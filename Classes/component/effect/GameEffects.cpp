@@ -10,6 +10,8 @@ namespace {
 
 // The eye masks: two pads lie on a plate, and the finger takes one of them.
 
+constexpr int kPadReturnTag = 1;
+
 void addPad(Tool* tool, const char* name, float across, bool mirrored) {
     constexpr int kPadZ = 10;
     Sprite* pad = Sprite::create();
@@ -41,8 +43,10 @@ struct UsingEyeMask_1 : Effect {
         tool->setName(finger->x < tool->size().width / 2 ? kLeftEyeMaskName : kRightEyeMaskName);
         Node* pad = tool->childByName(tool->name());
         if (!pad || pad->opacity() == 0) return;
+        // The last pad may still be on its way back, and would fade this one out of the hand.
+        pad->stopActionByTag(kPadReturnTag);
         pad->setOpacity(0);
-        showOpaque(tool->getUseSprite());
+        showOpaque(stop(tool).use);
         tool->moveUseToTouchPos(false);
     }
 };
@@ -51,8 +55,7 @@ struct ClickEyeMask_1 : Effect {
     static inline const ClassBootLoader<ClickEyeMask_1> ClickEyeMask_1gd{"ClickEyeMask_1"};
     void execute(Tool* tool, bool) override {
         auto* pad = dynamic_cast<Sprite*>(tool->childByName(kRightEyeMaskName));
-        if (pad && pad->isVisible() && pad->opacity() != 0)
-            pad->run(hop(pad->position()));
+        if (pad && pad->isVisible() && pad->opacity() != 0) pad->run(hopInPlace());
     }
 };
 
@@ -64,7 +67,7 @@ struct AfterEyeMask_1 : Effect {
         if (use->opacity() == 0) return;
         // Until a pad has been taken the tool has no name, like its own sprites.
         if (Node* pad = tool->name().empty() ? nullptr : tool->childByName(tool->name()))
-            pad->run(sequence(showSelf(), fadeIn(kSeconds)));
+            pad->run(tagged(kPadReturnTag, sequence(showSelf(), fadeIn(kSeconds))));
         logDebug("use sprite pos is %f", use->position().x);
         use->run(sequence(spawn(moveBy(kSeconds, {0, -use->position().y}), fadeOut(kSeconds)),
                           call([=] { use->setPosition(tool->getOriginUse()); })));

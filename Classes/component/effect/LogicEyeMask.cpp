@@ -22,7 +22,16 @@ public:
         setPosition(center);
         setSize(bone.display()->size());
         setScale(bone.restScale());
+        registerEvent();
+    }
 
+    bool contains(Vec2 point) const { return worldBox().contains(point); }
+
+    Weak<Tool> coveredBy;
+
+private:
+    // The touch is not swallowed: it may be a tool's as well.
+    void registerEvent() {
         TouchListener* listener = addTouchListener();
         listener->onBegan = [this](Touch* touch) { return contains(touch->location()); };
         listener->onEnded = [this](Touch* touch) {
@@ -30,10 +39,6 @@ public:
             if (contains(touch->location())) CustomEvents::instance().dispatch(kMaskClickEvent, &tap);
         };
     }
-
-    bool contains(Vec2 point) const { return worldBox().contains(point); }
-
-    Weak<Tool> coveredBy;
 };
 
 EyeArea* eyeAt(Vec2 point) {

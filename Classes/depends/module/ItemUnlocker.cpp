@@ -5,6 +5,7 @@
 #include "depends/component/data/GameData.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -25,14 +26,22 @@ void chooseWornItem(IRCAdapter& adapter) {
     if (const long worn = GameData::getInstance()->getIndexByType(adapter.getType())) adapter.setChoose(worn);
 }
 
+void requestVideo(const std::string& category, long index, float delay, DuringVideo music) {
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return;
+    scene->scheduleOnce("request_video", delay, [=] {
+        RKRewardManager::getInstance()->showRewardAd(category, index);
+        if (music == DuringVideo::MusicPauses) RKAudioUtil::getInstance()->pauseBackgroundMusic();
+    });
+}
+
 bool unlockFromVideo(const RewardData& result) {
-    const RewardCode code = result.getResultCode();
-    if (code == RewardCode::REWARDED && !result.isSkip()) {
+    if (result.wasWatched()) {
         RKAudioUtil::getInstance()->playEffect("sound/got.mp3");
         IRCManager::getInstance()->purchase(result.getName(), static_cast<int>(result.getIndex()));
         return true;
     }
-    if (code == RewardCode::REWARDED || code == RewardCode::NOT_AVAILABLE)
+    if (result.getResultCode() != RewardCode::NO_NETWORK)
         RKSystemFunction().popAlertDialog("Sorry, the video is fail to play. Please try again later.", "");
     return false;
 }
@@ -55,11 +64,8 @@ bool ItemUnlocker::tap(long index, CoinLayer& counter) const {
 
 void ItemUnlocker::offerVideo(long index) const {
     sparkleAt(index);
-    if (!RKSystemFunction().checkNetworkAvailable()) return;
-    NodeHelper::getInstance()->delayInvoked(videoDelay, [category = adapter.getType(), index] {
-        RKRewardManager::getInstance()->showRewardAd(category, index);
-        RKAudioUtil::getInstance()->pauseBackgroundMusic();
-    });
+    if (RKSystemFunction().checkNetworkAvailable())
+        requestVideo(adapter.getType(), index, videoDelay, DuringVideo::MusicPauses);
 }
 
 bool ItemUnlocker::buy(long index, CoinLayer* counter, Vec2 textAnchor) const {

@@ -10,6 +10,11 @@
 IRCAdapter* createItemAdapter(GridView* grid, const std::string& chosenMark = "ui/public/icon_select.png");
 // Moves the chosen mark to the item that she wears of the adapter's category, if she wears one.
 void chooseWornItem(IRCAdapter& adapter);
+
+enum class DuringVideo { MusicPlays, MusicPauses };
+// Asks for the item's video after the delay. A further request within it takes its place, so that a double tap
+// plays one video.
+void requestVideo(const std::string& category, long index, float delay, DuringVideo music);
 // Unlocks what a watched video was for, and answers whether it did. Apologises for one that failed or was skipped.
 bool unlockFromVideo(const RewardData& result);
 

@@ -2,6 +2,7 @@
 
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
 #include "depends/module/ToolTable.h"
+#include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,19 @@ constexpr int kManagerZ = 49;
 constexpr int kTableZ = 50;
 constexpr float kShelfLevel = 120;
 constexpr float kPulseSeconds = 0.55f;
+constexpr const char* kTipName = "tool_tips";
+constexpr int kTipZ = 100;
 
 }  // namespace
+
+// The manager outlives the layer, and would keep its tools, their canvases and their pictures.
+ToolLayer::~ToolLayer() {
+    ToolManager* manager = ToolManager::getInstance();
+    if (!manager->parent() || manager->parent() == contentLayer) manager->clear(true);
+    toolShelf = nullptr;
+    model = nullptr;
+    releasePictures();
+}
 
 ToolPageControl* ToolLayer::loadTools(const std::string& path, float height, float marginBottom) {
     ToolPageControl* shelf = ToolPageControl::create(height);
@@ -90,4 +102,32 @@ void ToolLayer::updateNextButton(Node* bar, bool pulsing) const {
     button->stopAllActions();
     button->setScale(1);
     if (pulsing) button->run(repeatForever(sequence(scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, 1))));
+}
+
+bool ToolLayer::turnToNextPage() {
+    const int page = toolShelf->getCurPageIndex();
+    if (page >= toolShelf->getPageCount()) return false;
+    RKAudioUtil::getInstance()->playEffect(kButtonSound);
+    toolShelf->scrollToPage(page + 1, true);
+    return true;
+}
+
+void ToolLayer::showToolTip(const std::string& image, Vec2 position, float scale) {
+    removeToolTip();
+    Sprite* tip = Sprite::create(image);
+    if (!tip) return;
+    tip->setName(kTipName);
+    tip->setScale(scale);
+    RKVisibleRect::setPosition(tip, position);
+    tip->run(repeatForever(sequence(blink(1, 3), delay(3))));
+    addToContentLayer(tip, kTipZ);
+}
+
+void ToolLayer::removeToolTip() {
+    if (Node* tip = contentLayer->childByName(kTipName)) tip->removeFromParent();
+}
+
+void ToolLayer::removeToolTipUnder(const Tool& tool) {
+    Node* tip = contentLayer->childByName(kTipName);
+    if (tip && tip->worldBox().contains(tool.getReponsePos())) tip->removeFromParent();
 }

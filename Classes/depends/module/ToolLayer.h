@@ -11,6 +11,8 @@
 
 class ToolLayer : public StudioLayer {
 public:
+    ~ToolLayer() override;
+
     // A shelf for the caller to place, with the table's tools (docs/tools.md), which work on the model.
     // It is empty when the table cannot be read.
     ToolPageControl* loadTools(const std::string& path, float height, float marginBottom);
@@ -44,6 +46,13 @@ protected:
     engine::Sprite* standShelfOnTable();
     // The bar's next button shows a tick on the last page, and can beat to draw the eye.
     void updateNextButton(engine::Node* bar, bool pulsing) const;
+    // Answers false on the last page.
+    bool turnToNextPage();
+
+    // A blinking picture, placed on the design canvas, that shows where the tool in hand belongs. One at a time.
+    void showToolTip(const std::string& image, engine::Vec2 position, float scale = 1);
+    void removeToolTip();
+    void removeToolTipUnder(const Tool& tool);
 
     engine::Ref<engine::Armature> model;
     engine::Ref<ToolPageControl> toolShelf;

@@ -155,7 +155,9 @@ bool ToolManager::toolTouchBegin(Touch* touch) {
 void ToolManager::cancelLeftoverTool() {
     if (!currentTool) return;
     CustomEvents::instance().dispatch(kCancelCurrentToolEvent, currentTool.get());
-    toolExit(true);
+    // Without a lock, or this very touch could not pick the tool up again.
+    toolExitUse();
+    currentTool = nullptr;
 }
 
 void ToolManager::chooseTool(Touch* touch) {

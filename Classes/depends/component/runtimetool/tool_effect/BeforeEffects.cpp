@@ -30,7 +30,7 @@ struct BeforeEffect_3 : Effect {
         const auto [normal, select, use] = stop(tool);
         hide(normal);
         show(select, use);
-        use->run(hop(use->position()));
+        use->run(hopInPlace());
     }
 };
 

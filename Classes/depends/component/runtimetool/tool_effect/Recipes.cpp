@@ -7,6 +7,8 @@ using namespace engine;
 namespace recipe {
 namespace {
 
+constexpr float kHopSeconds = 0.5f;
+constexpr float kHopHeight = 30;
 constexpr float kHighHopSeconds = 0.7f;
 constexpr float kHighHopHeight = 40;
 
@@ -122,7 +124,11 @@ ActionRef unlock(Tool* tool) {
 }
 
 ActionRef hop(Vec2 home) {
-    return jumpTo(0.5f, home, 30, 2);
+    return jumpTo(kHopSeconds, home, kHopHeight, 2);
+}
+
+ActionRef hopInPlace() {
+    return jumpBy(kHopSeconds, {0, 0}, kHopHeight, 2);
 }
 
 ActionRef highHop(Vec2 home) {

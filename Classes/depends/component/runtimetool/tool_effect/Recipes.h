@@ -70,6 +70,7 @@ void hopUseIfShown(Tool* tool);
 
 engine::ActionRef unlock(Tool* tool);
 engine::ActionRef hop(engine::Vec2 home);
+engine::ActionRef hopInPlace();
 engine::ActionRef highHop(engine::Vec2 home);
 // What a shadow does under a high hop: twice it drops away and fades.
 engine::ActionRef shadowBounce(engine::Vec2 home);

@@ -87,4 +87,13 @@ TEST_F(EffectsTest, AToolCannotBeCaughtOnItsWayHome) {
     EXPECT_EQ(readDiary(), "Before");
 }
 
+TEST_F(EffectsTest, AToolThatWasSentBackTakesTheVeryNextTouch) {
+    keepDiary();
+    addTool({.afterEffect = "After_6"});
+    play("refuse down 100 100 up hold hold allow");
+    readDiary();
+    play("down 100 100");
+    EXPECT_EQ(readDiary(), "cancel Before");
+}
+
 }  // namespace
