@@ -40,8 +40,10 @@ TEST(Content, EveryBarBringsItsButtonsWhollyOnScreenAlsoAfterTheyAreRenamed) {
         std::vector<Node*> buttons;
         for (const auto& child : bar->children()) {
             buttons.push_back(child->name().starts_with("btn_") ? child.get() : child->children().front().get());
-            // The preview renames the buttons of this bar while they are out of sight.
-            if (path == "res/btn_ui.csb" && buttons.back()->name() != "btn_music") buttons.back()->setName("renamed");
+            // The preview renames these two while they are out of sight.
+            const std::string name = buttons.back()->name();
+            if (path == "res/btn_ui.csb" && (name == "btn_map" || name == "btn_next"))
+                buttons.back()->setName("renamed");
         }
         timeline->play("btn_in");
         stage.wait(1);
