@@ -31,8 +31,9 @@ constexpr std::array kEyeColours{1, 4, 3, 6, 5};
 
 constexpr std::array kBareBones{"face", "eyelash_1", "body_1", "dress"};
 // These show only once the player has painted or chosen something for them.
-constexpr std::array kHiddenBones{"lip_1",      "blusher_1",       "hair_1",       "earrings_1",         "headwear_1",
-                                  "necklace_1", "face_painting_1", "eye_shadow_1", "bling_eye_shadow_1", "bling_eyelash_1"};
+constexpr std::array kHiddenBones{
+    "lip_1",      "blusher_1",       "hair_1",       "earrings_1",         "headwear_1",
+    "necklace_1", "face_painting_1", "eye_shadow_1", "bling_eye_shadow_1", "bling_eyelash_1"};
 
 // A bone's default picture has its name, without the number of the part.
 void putOnDefault(Armature* model, const std::string& root, const std::string& boneName) {
@@ -83,7 +84,8 @@ void MakeUpCloseUp::putOnEyes(const std::string& root) {
         logError("Model %d has no eye colour", id);
         return;
     }
-    NodeHelper::getInstance()->changeBoneSkin(model, "eye_1", formatText("%s/eye/%d.png", root.c_str(), kEyeColours[id - 1]));
+    NodeHelper::getInstance()->changeBoneSkin(model, "eye_1",
+                                              formatText("%s/eye/%d.png", root.c_str(), kEyeColours[id - 1]));
 }
 
 // The canvases map touches by where she first stood, so a zoom ends exactly in its place even if it cuts one short.
@@ -95,7 +97,8 @@ void MakeUpCloseUp::setZoomedOut(bool out) {
 
     const Vec2 close = RKVisibleRect::getPosition(kPlace.x, kPlace.y);
     model->stopAllActions();
-    model->run(spawn(moveTo(kZoomSeconds, out ? close + kFarRise : close), scaleTo(kZoomSeconds, out ? kFarScale : kCloseScale)));
+    model->run(spawn(moveTo(kZoomSeconds, out ? close + kFarRise : close),
+                     scaleTo(kZoomSeconds, out ? kFarScale : kCloseScale)));
 }
 
 void MakeUpCloseUp::setShown(const std::string& boneName, bool shown) {

@@ -3,6 +3,7 @@
 #include "Play.h"
 #include "component/effect/GameLogics.h"
 #include "data/IRCManager.h"
+#include "depends/component/runtimetool/tool_core/ToolManager.h"
 #include "engine/io/Store.h"
 #include "scene/DressUpScene.h"
 #include "scene/MakeUpScene.h"
@@ -298,6 +299,21 @@ TEST_F(MakeUp, AVideoUnlocksOnlyWhatItWasFor) {
     EXPECT_TRUE(ToolLocks::isLocked(shelf().getTool(kRougePage, 6)));
 }
 
+TEST_F(MakeUp, ADoubleTapPlaysOneVideo) {
+    start();
+    tapTool(1);
+    for (int taps = 0; taps < 2; ++taps) tapItem(5);
+    wait(2);
+    EXPECT_TRUE(shows(withImage("makeup/eye/5.png")));
+
+    turnTo(kLashStylePage);
+    for (int taps = 0; taps < 2; ++taps) tap(tool(4)->worldBox().center());
+    wait(2);
+    EXPECT_FALSE(ToolLocks::isLocked(tool(4)));
+    EXPECT_THAT(javaCalls("popAlertDialog"), testing::IsEmpty());
+    EXPECT_EQ(std::ranges::count(events(TraceKind::Sound), "sound/got.mp3"), 2);
+}
+
 TEST_F(MakeUp, AVideoItemIsNotAppliedToAnotherCategory) {
     start();
     turnTo(kShadowPage);
@@ -316,6 +332,22 @@ TEST_F(MakeUp, AnUnknownModelStillGetsItsScreen) {
     EXPECT_TRUE(shows(withImage("defaultDecorates/face.png")));
 }
 
+TEST_F(MakeUp, AWrongBoneOrLogicAmongTheLashToolsLeavesTheOthersWorking) {
+    start();
+    shelf().getTool(kLashStylePage, 1)->getToolBean().boneName = "no_such_bone";
+    shelf().getTool(kLashBrushPage, 3)->refreshLogic(ToolManager::getInstance()->addLogic("Logic_7"));
+    turnTo(kLashStylePage);
+    dab(tool(2), kLid);
+    dab(tool(1), kLid);
+    expectLashStyle(2);
+
+    turnTo(kLashBrushPage);
+    dab(tool(3), kLashes);
+    expectLashStyle(2);
+    dab(tool(4), kLashes);
+    expectPainted("eyelash_1", kLashes, "eyelashes/1/4.png");
+}
+
 TEST_F(MakeUp, FinishingHandsTheFaceToDressUpAndReleasesTheScene) {
     start();
     turnTo(kRougePage);
@@ -323,9 +355,10 @@ TEST_F(MakeUp, FinishingHandsTheFaceToDressUpAndReleasesTheScene) {
     turnTo(kJewelleryPage);
     const Weak<Object> grid = node<GridView>();
     const Weak<Object> closeUp = &model();
+    const Weak<Object> necklace = tool(2);
     tap("btn_next");
     waitForScene("DressUpScene");
-    EXPECT_FALSE(grid || closeUp);
+    EXPECT_FALSE(grid || closeUp || necklace);
 
     const GameData* data = GameData::getInstance();
     EXPECT_THAT(data->getMFinishedStar(GameData::MType::MakeUp), testing::AllOf(testing::Ge(5), testing::Le(10)));

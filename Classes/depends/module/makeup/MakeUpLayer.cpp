@@ -112,7 +112,8 @@ void MakeUpLayer::setMakeUpSizeAndScale(Size size, float scale) {
 }
 
 Sprite* MakeUpLayer::flatten(const BoneNames& names, Vec2 offset) const {
-    RenderTexture* picture = RenderTexture::create(static_cast<int>(makeUpSize.width), static_cast<int>(makeUpSize.height));
+    RenderTexture* picture =
+        RenderTexture::create(static_cast<int>(makeUpSize.width), static_cast<int>(makeUpSize.height));
     if (!picture) return nullptr;
 
     const DrawState shifted{Affine::translation(offset + Vec2(makeUpSize.width / 2, 0))};

@@ -38,10 +38,14 @@ public:
     virtual void setMakeUpSizeAndScale(engine::Size size, float scale);
     // The listed bones in one picture, whose bottom centre is the model's origin moved by (-x, -y). It is upside down.
     virtual engine::Sprite* saveMakeUpSprite(float x, float y) const { return flatten(makeUpBoneNames, {x, y}); }
-    virtual engine::Sprite* saveMakeUpSpriteEyelash(float x, float y) const { return flatten(eyelashBoneNames, {x, y}); }
+    virtual engine::Sprite* saveMakeUpSpriteEyelash(float x, float y) const {
+        return flatten(eyelashBoneNames, {x, y});
+    }
     // What is painted on one bone, upright; an empty sprite for a bone without a canvas.
     virtual engine::Sprite* getMakeUpSprite(const std::string& boneName) const;
-    virtual engine::Sprite* getMakeUpSpriteEyelash(const std::string& boneName) const { return getMakeUpSprite(boneName); }
+    virtual engine::Sprite* getMakeUpSpriteEyelash(const std::string& boneName) const {
+        return getMakeUpSprite(boneName);
+    }
     virtual void saveMakeUpInMap(std::map<std::string, engine::Ref<engine::Sprite>>& pictures, bool mipmap) const;
 
 protected:
