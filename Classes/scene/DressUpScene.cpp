@@ -5,7 +5,6 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKRewardManager.h"
 #include "engine/core/Messages.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/ScrollView.h"
 #include "scene/FlowerMotionStreakEffect.h"
@@ -41,11 +40,6 @@ bool DressUpScene::init(long suit) {
     scheduleUpdate();
     markModuleVisited(SceneType::DressUp);
     return true;
-}
-
-DressUpScene::~DressUpScene() {
-    removeAllChildren();
-    TextureCache::instance().removeUnused();
 }
 
 void DressUpScene::initUi() {
@@ -87,7 +81,7 @@ void DressUpScene::update(float) {
     butterfly::releaseOnFrame(++frameCounter, uiLayer, butterfly::kAcrossScreen);
 }
 
-ActionRef DressUpScene::createButterflyAnimation() const {
+ActionRef DressUpScene::createButterflyAnimation() {
     return butterfly::wingBeat();
 }
 

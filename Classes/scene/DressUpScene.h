@@ -18,12 +18,13 @@ public:
     static engine::Scene* createScene(long suitIndex);
     static DressUpScene* create(long suitIndex) { return engine::create<DressUpScene>(suitIndex); }
     virtual bool init(long suitIndex);
-    ~DressUpScene() override;
+    ~DressUpScene() override { releasePictures(); }
 
     void changeSuitWithIndex(long index) { doChangeSuitAction(index); }
 
     bool onBackKeyDown() override;
     void update(float dt) override;
+    static engine::ActionRef createButterflyAnimation();
 
 protected:
     void onEnter() override;
@@ -41,7 +42,6 @@ private:
     void resumeDressing();
     void afterBarHasSlid(std::function<void()> then);
     void playRatingAnimation();
-    engine::ActionRef createButterflyAnimation() const;
 
     // The tabs and the tray: DressUpSceneTray.cpp
     static std::string rootOf(const std::string& category);
@@ -80,9 +80,9 @@ private:
     // Those in which she has put something on during this visit. Each paid a sunshine, and counts for the rating.
     std::set<std::string> dressedCategories;
 
-    engine::Ref<UIButtonLayer> buttonBar;
-    engine::Ref<CoinLayer> sunshineCounter;
-    engine::Ref<RatingPanel> ratingPanel;
+    engine::Weak<UIButtonLayer> buttonBar;
+    engine::Weak<CoinLayer> sunshineCounter;
+    engine::Weak<RatingPanel> ratingPanel;
 
     bool panelOpen = true;
     bool gridWanted = true;  // False from the moment it starts to slide away; it is hidden only later.

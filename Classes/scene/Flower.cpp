@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "scene/garden/FlowerPot.h"
 #include "scene/garden/GardenPopup.h"
@@ -49,6 +48,13 @@ bool Flower::init(int flowerId, Size size, FlowerDelegate* owner) {
     initSpine();
     initProgressUi(size);
     return true;
+}
+
+// Not the running scene: a flower that ripened while she was away blooms during the fade into the garden.
+Node& Flower::garden() {
+    Node* root = this;
+    while (root->parent()) root = root->parent();
+    return *root;
 }
 
 void Flower::update(float) {
@@ -147,7 +153,7 @@ void Flower::replacePotBySpirit() {
 }
 
 void Flower::showGetSuiDialog() {
-    Node* dialog = showGardenPopup(*runningScene(), kSuitDialogZ, "res/suithint.csb", "res/convert.csb");
+    Node* dialog = showGardenPopup(garden(), kSuitDialogZ, "res/suithint.csb", "res/convert.csb");
     if (!dialog) return;
     const int suit = id + kFlowerSuitOffset;
     if (auto* content = dialog->find<Text>("content")) content->setText(normalInfo->getSuitDesc());

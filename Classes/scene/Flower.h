@@ -26,7 +26,7 @@ protected:
 
 class Flower : public engine::Layer {
 public:
-    // Of the sunshine counter, among the children of the scene whose scroll view holds the pots.
+    // Of the sunshine counter, among the children of the scene that the pot stands in.
     static constexpr int kCounterTag = 123007;
     static constexpr const char* kSpendSound = "sound/bgm/Common_sun.mp3";
 
@@ -63,6 +63,7 @@ public:
     void scheduleAnimationFlag(float /*dt*/) { tapCount = 0; }
 
 private:
+    engine::Node& garden();
     void showPot();
     void showSpirit();
     void replacePotBySpirit();

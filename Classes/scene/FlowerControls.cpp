@@ -191,12 +191,7 @@ void Flower::speedUp() {
 void Flower::updateCoinUI(int delta) {
     if (sunshineButton) sunshineButton->hide();
     IRCManager::getInstance()->addVGC(delta);
-
-    // Up through the scroll view's content and the scroll view.
-    Node* garden = this;
-    for (int step = 0; step < 3 && garden; ++step) garden = garden->parent();
-    if (auto* counter = dynamic_cast<CoinLayer*>(garden ? garden->childByTag(kCounterTag) : nullptr))
-        counter->updateUI();
+    if (auto* counter = dynamic_cast<CoinLayer*>(garden().childByTag(kCounterTag))) counter->updateUI();
     floatChange(delta);
 }
 

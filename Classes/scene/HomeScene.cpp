@@ -4,6 +4,7 @@
 
 #include "app/SceneEnter.h"
 #include "component/helper/Butterfly.h"
+#include "component/helper/Pulse.h"
 #include "component/helper/Sparkle.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKAudioUtil.h"
@@ -31,6 +32,10 @@ constexpr Color kAdvisoryColor{122, 44, 92};
 constexpr float kAdvisoryStripHeight = 70;
 // The top of her head, as a share of the screen's height: clear of the logo whatever the screen's shape.
 constexpr float kHeroineTop = 0.68f;
+
+constexpr int kSparkleZ = 51;
+constexpr int kAdvisoryZ = 100;
+constexpr int kTrailZ = 110;
 
 void enterMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
@@ -80,14 +85,14 @@ void HomeScene::addPlayButton() {
     playButton = Button::create("ui/home/btn_play_d.png", "ui/home/btn_play_s.png");
     playButton->setName("btn_play");
     playButton->setTouchHandler(std::bind_front(&HomeScene::onButtonClick, this));
-    playButton->run(repeatForever(sequence(scaleTo(1, 1.15f), scaleTo(1, 1))));
+    playButton->run(pulse(1.15f));
     RKVisibleRect::setPosition(playButton, 320, 250);
     addToUILayer(playButton);
 }
 
 void HomeScene::addTouchSparkles() {
     backgroundLayer->addTouchListener()->onBegan = [this](Touch* touch) {
-        addSparkle("particle/home_click.plist", *contentLayer, touch->location(), 51);
+        addSparkle("particle/home_click.plist", *contentLayer, touch->location(), kSparkleZ);
         return true;
     };
 }
@@ -97,11 +102,11 @@ void HomeScene::addAdvisory() {
     label->setBox({620, 60});
     label->setTextColor(kAdvisoryColor);
     RKVisibleRect::setPosition(label, 327, 0, BorderType::Design, BorderType::Bottom);
-    addToUILayer(label, 100);
+    addToUILayer(label, kAdvisoryZ);
 
     ColorLayer* strip = ColorLayer::create({255, 255, 255, 100});
     strip->setSize({visibleSize().width, kAdvisoryStripHeight});
-    addToUILayer(strip, 99);
+    addToUILayer(strip, kAdvisoryZ - 1);
 }
 
 void HomeScene::onTransitionFinished() {
@@ -131,7 +136,7 @@ Node* HomeScene::addTrail(const char* nodeName, Vec2 position) {
     ParticleSystem* trail = flier ? ParticleSystem::create("particle/tail.plist") : nullptr;
     if (!trail) return nullptr;
     trail->setPosition(position);
-    flier->addChild(trail, 110);
+    flier->addChild(trail, kTrailZ);
     return trail;
 }
 

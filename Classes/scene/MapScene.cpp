@@ -5,6 +5,7 @@
 
 #include "app/GameNames.h"
 #include "component/helper/Butterfly.h"
+#include "component/helper/Pulse.h"
 #include "data/FlowerConfig.h"
 #include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/NoBannerNode.h"
@@ -31,6 +32,7 @@ constexpr float kMapWidth = 1180;
 constexpr Size kAreaSize{450, 400};
 constexpr int kFirstAreaTag = 1000;
 constexpr int kOverMapZ = 100;
+constexpr int kCounterZ = 200;
 constexpr float kTapSlop = 5;
 constexpr float kScrollTime = 2;
 
@@ -43,8 +45,7 @@ constexpr std::array<_ClickAttriubute, 4> kMapModules{{
 
 bool isAnyFlowerThirsty() {
     for (int id = 1; id <= kFlowerCount; ++id) {
-        const auto flower = FlowerConfig::getInstance()->getInfo(id);
-        if (flower && flower->shouldTipWater()) return true;
+        if (FlowerConfig::getInstance()->getInfo(id)->shouldTipWater()) return true;
     }
     return false;
 }
@@ -79,10 +80,10 @@ void MapScene::initUi() {
     buttonLayer = UIButtonLayer::create("res/map_btn_ui.csb", false);
     buttonLayer->setDelegate(std::bind_front(&MapScene::uiClick, this));
     buttonLayer->playUIAction("default", false);
-    addToUILayer(buttonLayer, 110, kMapButtonBarTag);
+    addToUILayer(buttonLayer, kBarZ, kMapButtonBarTag);
 
     coinLayer = CoinLayer::create("res/sun.csb");
-    addToUILayer(coinLayer, 200);
+    addToUILayer(coinLayer, kCounterZ);
 }
 
 void MapScene::initScrollView() {
@@ -117,7 +118,7 @@ void MapScene::addWateringTip() {
     if (!tip) return;
     tip->setPosition({420, -300});
     tip->setAnchor({0.83f, 0});
-    tip->run(repeatForever(sequence(scaleTo(1, 1.2f), scaleTo(1, 1))));
+    tip->run(pulse());
     mapArmature->addChild(tip, kOverMapZ);
 }
 

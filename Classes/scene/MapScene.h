@@ -56,6 +56,7 @@ protected:
 
 private:
     static constexpr const char* kGuideTimer = "key_show_guide";
+    static constexpr int kBarZ = 110;
 
     void initUi();
     void initScrollView();
@@ -70,6 +71,7 @@ private:
     void greet();
     void showGuide(const char* picture, const char* boneName);
 
+    engine::Button* videoButton() const;
     void playVideo();
     void offerVideoIfReady();
     void sendSuns(engine::Node* suns);

@@ -62,8 +62,7 @@ void MapScene::daliyBoundsCloseNotification(Object*) {
 }
 
 void MapScene::greet() {
-    if (!std::exchange(isFirstGreeting, false))
-        return RKAudioUtil::getInstance()->playModelEffect("sound/voice/VO_004.mp3", 4);
+    if (!std::exchange(isFirstGreeting, false)) return speak("sound/voice/VO_004.mp3");
     run(sequence(say("sound/voice/VO_0021.mp3"), delay(7), say("sound/voice/VO_0022.mp3"), delay(6),
                  say("sound/voice/VO_0023.mp3"), delay(4), say("sound/voice/VO_0024.mp3")));
     run(sequence(delay(23), say("sound/voice/VO_003.mp3")));

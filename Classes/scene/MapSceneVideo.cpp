@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int kVideoButtonTag = 10023;
+constexpr int kVideoButtonZ = 99;
+constexpr float kRollTime = 1.5f;
 constexpr float kRollDistance = 200;
 constexpr int kSunCount = 13;
 constexpr int kLeastPay = 2;
@@ -22,19 +24,24 @@ constexpr int kMostPay = 5;
 
 // One turn to the right (1) or to the left (-1).
 ActionRef roll(float direction) {
-    return spawn(moveBy(1.5f, {direction * kRollDistance, 0}), rotateBy(1.5f, direction * 360));
+    return spawn(moveBy(kRollTime, {direction * kRollDistance, 0}), rotateBy(kRollTime, direction * 360));
 }
 
 }  // namespace
 
+Button* MapScene::videoButton() const {
+    return dynamic_cast<Button*>(uiLayer->childByTag(kVideoButtonTag));
+}
+
 void MapScene::videoButtonEnter() {
-    auto* button = dynamic_cast<Button*>(uiLayer->childByTag(kVideoButtonTag));
+    Button* button = videoButton();
     if (!button) {
         button = Button::create("ui/public/map_lock_getfree.png");
         button->setName("btn_reward");
         button->setTouchHandler(std::bind_front(&MapScene::uiClick, this));
-        addToUILayer(button, 99, kVideoButtonTag);
+        addToUILayer(button, kVideoButtonZ, kVideoButtonTag);
     }
+    button->setTouchEnabled(true);
     button->stopAllActions();
     button->setRotation(0);
     RKVisibleRect::setPosition(button, -177, 300, BorderType::Right, BorderType::Top);
@@ -42,7 +49,11 @@ void MapScene::videoButtonEnter() {
 }
 
 void MapScene::videoButtonExit() {
-    if (Node* button = uiLayer->childByTag(kVideoButtonTag)) button->run(roll(1));
+    Button* button = videoButton();
+    if (!button) return;
+    // It is in reach for a while yet, and a second tap would ask for a second video.
+    button->setTouchEnabled(false);
+    button->run(roll(1));
 }
 
 void MapScene::offerVideoIfReady() {
@@ -67,7 +78,8 @@ void MapScene::rewardLoadChangedCallBack(Object*) {
 }
 
 void MapScene::showVideoReward() {
-    // Only its last sun takes an overlay away, so one without suns, or under a second one, would block the map for good.
+    // Only its last sun takes an overlay away, so one without suns, or under a second one, would block the map for
+    // good.
     if (sunOverlay) return;
     sunPanel = Layout::load(kDailyBoundsLayout);
     if (!sunPanel) return;
@@ -76,7 +88,7 @@ void MapScene::showVideoReward() {
 
     sunOverlay = ColorLayer::create({160, 0, 0, 0});
     sunOverlay->addChild(sunPanel);
-    addToUILayer(sunOverlay, 110);
+    addToUILayer(sunOverlay, kBarZ);
     collectSun();
 }
 

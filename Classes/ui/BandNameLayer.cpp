@@ -78,7 +78,7 @@ void BandNameLayer::onCheckBoxClick(CheckBox* sender, CheckEvent type) {
 }
 
 void BandNameLayer::onButtonClick(Widget* sender, TouchPhase type) {
-    if (type != TouchPhase::Ended || sender->name() != "btn_cloes") return;
+    if (type != TouchPhase::Ended || sender->name() != "btn_cloes" || actionTimeline->current() == "out") return;
     actionTimeline->setLastFrameCallback([this] {
         actionTimeline->setLastFrameCallback({});
         removeFromParent();

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kTipLayout = "res/map_guide.csb";
 constexpr const char* kWordsHeardKey = "isFirstGuideword";
-constexpr const char* kHandName = "hand";
 constexpr const char* kSkipButtonName = "btn_skip";
 constexpr int kOverlayZ = 32767;
 constexpr int kTopmostZ = std::numeric_limits<int>::max();
@@ -54,7 +53,8 @@ void GuideLayer::showGuideWithMaskNodeWithTipWords(Node* parent, Node* maskNode,
     ClippingNode* clip = ClippingNode::create(maskNode);
     clip->setInverted(true);
     clip->setAlphaThreshold(0);
-    GuideLayer* overlay = createWithGuideNode(parent, maskNode, [clip] { clip->removeFromParent(); }, tipWords);
+    GuideLayer* overlay = createWithGuideNode(
+        parent, maskNode, [clip] { clip->removeFromParent(); }, tipWords);
     if (!overlay) return;
     clip->addChild(overlay);
     parent->addChild(clip, kOverlayZ);
@@ -72,7 +72,8 @@ void GuideLayer::showGuideOnNodeWithTipConfig(Node* parent, Node* node, const st
     showGuideWithMaskNodeWithTipConfig(parent, pictureOf(node), configFile);
 }
 
-GuideLayer* GuideLayer::createWithGuideNode(Node* parent, Node* guideNode, std::function<void()> done, const Words& tipWords) {
+GuideLayer* GuideLayer::createWithGuideNode(Node* parent, Node* guideNode, std::function<void()> done,
+                                            const Words& tipWords) {
     return createWith<GuideLayer>(&GuideLayer::initWithGuideNode, parent, guideNode, std::move(done), tipWords);
 }
 
@@ -107,16 +108,16 @@ bool GuideLayer::touchBegin(Touch* touch) {
 
 void GuideLayer::touchEnd(Touch* touch) {
     if (!doneCallback || !guideRect.contains(touch->location())) return;
-    if (Node* hand = guideParent->find(kHandName)) hand->removeFromParent();
+    if (hand) hand->removeFromParent();
     std::exchange(doneCallback, {})();
 }
 
 void GuideLayer::showHandClickAnimation() {
     if (tipPanel) tipPanel->removeFromParent();
-    Node* hand = NodeHelper::getInstance()->loadRunCSBAction("res/click.csb", "click", true);
+    hand = NodeHelper::getInstance()->loadRunCSBAction("res/click.csb", "click", true);
     if (!hand) return;
     hand->setPosition(guideNode->position());
-    hand->setName(kHandName);
+    hand->setName("hand");
     guideParent->addChild(hand, kTopmostZ);
 }
 
@@ -143,7 +144,9 @@ void GuideLayer::loadTipModelAndWords() {
     TouchListener* listener = tipPanel->addTouchListener();
     listener->swallows = true;
     listener->onBegan = std::bind_front(&GuideLayer::tipTouchBegin, this);
+    listener->onMoved = std::bind_front(&GuideLayer::tipTouchMove, this);
     listener->onEnded = std::bind_front(&GuideLayer::tipTouchEnd, this);
+    listener->onCancelled = std::bind_front(&GuideLayer::tipTouchCancel, this);
     loadNextTipWords();
 }
 

@@ -18,14 +18,17 @@ public:
     static void showGuideWithImageFileAndPosition(engine::Node* parent, const std::string& imageFile, engine::Vec2 pos);
     static void showGuideWithMaskNodeWithTipWords(engine::Node* parent, engine::Node* maskNode, const Words& tipWords);
     // The words are the column "value" of a table.
-    static void showGuideWithMaskNodeWithTipConfig(engine::Node* parent, engine::Node* maskNode, const std::string& configFile);
+    static void showGuideWithMaskNodeWithTipConfig(engine::Node* parent, engine::Node* maskNode,
+                                                   const std::string& configFile);
     // These two cut the hole in the shape of a node that is on screen.
     static void showGuideOnNodeWithTipWords(engine::Node* parent, engine::Node* node, const Words& tipWords);
     static void showGuideOnNodeWithTipConfig(engine::Node* parent, engine::Node* node, const std::string& configFile);
 
-    static GuideLayer* createWithGuideNode(engine::Node* parent, engine::Node* guideNode, std::function<void()> done, const Words& tipWords);
+    static GuideLayer* createWithGuideNode(engine::Node* parent, engine::Node* guideNode, std::function<void()> done,
+                                           const Words& tipWords);
     bool init();
-    virtual bool initWithGuideNode(engine::Node* parent, engine::Node* node, std::function<void()> done, const Words& words);
+    virtual bool initWithGuideNode(engine::Node* parent, engine::Node* node, std::function<void()> done,
+                                   const Words& words);
 
     virtual bool touchBegin(engine::Touch* touch);
     virtual void touchMove(engine::Touch*) {}
@@ -37,7 +40,9 @@ public:
     void loadNextTipWords();
     void onSkipButtonClicked(engine::Widget* sender, engine::TouchPhase type);
     bool tipTouchBegin(engine::Touch* touch) const { return !isOnSkipButton(*touch); }
+    void tipTouchMove(engine::Touch*) {}
     void tipTouchEnd(engine::Touch* touch);
+    void tipTouchCancel(engine::Touch*) {}
 
 protected:
     void onTransitionFinished() override;
@@ -50,6 +55,7 @@ private:
     engine::Ref<engine::Node> guideNode;
     engine::Weak<engine::Node> guideParent;
     std::function<void()> doneCallback;
+    engine::Weak<engine::Node> hand;
     engine::Weak<engine::Node> tipPanel;
     engine::Weak<engine::Timeline> tipTimeline;
     std::size_t tipIndex = 0;

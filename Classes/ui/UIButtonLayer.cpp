@@ -3,6 +3,7 @@
 #include "app/GameNames.h"
 #include "app/GamePlatform.h"
 #include "app/SceneEnter.h"
+#include "component/helper/Pulse.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
@@ -116,7 +117,7 @@ void UIButtonLayer::addNewDot(Node& node, int z, int tag) {
     Sprite* badge = Sprite::create("ui/public/guidance.png");
     if (!badge) return;
     badge->setPosition(node.size().vec() - badge->size().vec());
-    badge->run(repeatForever(sequence(scaleTo(1, 1.2f), scaleTo(1, 1))));
+    badge->run(pulse());
     node.addChild(badge, z, tag);
 }
 

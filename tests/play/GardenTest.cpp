@@ -3,6 +3,7 @@
 #include "data/IRCManager.h"
 #include "depends/component/data/GameData.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Fade.h"
 #include "play/Play.h"
 #include "scene/FloricultureScene.h"
 
@@ -94,6 +95,19 @@ TEST_F(Garden, TheFirstFlowerGrowsFromSeedToSuitAcrossARestart) {
     tap("btn_rateit");
     waitForScene("DressUpScene");
     waitUntil([] { return GameData::getInstance()->getIndexByType("dress") == 11; });
+}
+
+TEST_F(Garden, AFlowerThatRipenedWhileSheWasAwayOffersItsSuitDespiteTheFade) {
+    prepare(1, kFlowerBloomLevel - 1);
+    prepareSave([](Store& save) {
+        save.setBool("WATERED_KEY_1", true);
+        save.setBool("SUNSHINE_KEY_1", true);
+        save.setString("ACTIVE_KEY_1", "1");
+    });
+    // With uneven frames the usual fade, which is as long as the blooming, can outlast it too.
+    enter([] { return Fade::create(1.2f, FloricultureScene::createScene()); });
+    wait(0.5f);
+    EXPECT_TRUE(shows("btn_rateit"));
 }
 
 TEST_F(Garden, TheFirstVisitPansAndHelpsOnce) {

@@ -200,10 +200,11 @@ TEST_F(Map, OnlyAWatchedVideoPaysAndOnlyOnce) {
     const auto playVideo = [&](Video ending) {
         setVideo(ending);
         wait(2);
-        tap("btn_reward");
+        for (int taps = 0; taps < 2; ++taps) tap("btn_reward");
         wait(1.5f);
     };
     playVideo(Video::Skipped);
+    EXPECT_THAT(events(TraceKind::Sound), Contains("sound/bgm/button2.mp3").Times(1)) << "one request for two taps";
     EXPECT_FALSE(shows("sun_Panel"));
     EXPECT_EQ(balance(), 0);
 

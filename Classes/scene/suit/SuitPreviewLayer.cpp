@@ -28,6 +28,9 @@ constexpr Rect kStrip{40, 50, 535, 166};
 constexpr float kStripGap = 20;
 constexpr float kVideoDelay = 0.25f;
 constexpr float kButtonRest = 0.2f;
+constexpr int kMoreIconX = 23;
+constexpr int kMoreIconY = 485;
+constexpr int kMoreIconSide = 60;
 
 SuitDataCenter& suits() {
     return *SuitDataCenter::getInstance();
@@ -220,5 +223,5 @@ CoinLayer* SuitPreviewLayer::catchCurrentCoinLayer() {
 
 void SuitPreviewLayer::close() {
     removeFromParent();
-    RKMGManager::getInstance()->showMoreIconDorva(23, 485, 60, 60);
+    RKMGManager::getInstance()->showMoreIconDorva(kMoreIconX, kMoreIconY, kMoreIconSide, kMoreIconSide);
 }
