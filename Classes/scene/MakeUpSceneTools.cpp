@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-// In world space.
 constexpr Rect kLipsArea{{218.7f, 423.5f}, {200, 100}};
 constexpr int kRouges = 7;
 

@@ -8,12 +8,14 @@ using namespace engine;
 namespace {
 
 constexpr float kRewardedCoverage = 0.3f;
+// Where the design canvas lies on a screen of 640 by 1136.
+constexpr Vec2 kAreaDesignOffset{0, 88};
 
 }  // namespace
 
 void ToolRewards::makeRewardTool(Tool* tool, const Rect& area) {
     tool->setPrecentEnable(true);
-    tool->setPrecentRect(area);
+    tool->setPrecentRect({area.origin() - kAreaDesignOffset + RKVisibleRect::getDesignOffset(), area.size()});
     tool->setPrecentDelegate(
         [self = Ref(this)](Tool* used, float coverage) { self->toolPrecentCallback(used, coverage); });
 }

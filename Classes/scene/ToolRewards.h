@@ -7,7 +7,7 @@
 
 class ToolRewards : public engine::Object {
 public:
-    // In world space.
+    // Areas are given as they lie on a screen of 640 by 1136. On any other they move with the heroine.
     static constexpr engine::Rect kFaceArea{{93.9f, 393.5f}, {450, 500}};
 
     // Nothing is paid without one.

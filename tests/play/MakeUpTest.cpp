@@ -229,10 +229,11 @@ TEST_F(MakeUp, TheGridFollowsTheToolHoweverQuickTheTaps) {
     EXPECT_FALSE(shows(ofType("GridView"))) << "a tool dragged over the panel closes it";
 }
 
-TEST_F(MakeUp, RougePaysOnceForColouringTheLips) {
+TEST_F(MakeUp, RougePaysOnceForColouringTheLipsWhereverTheScreenPutsThem) {
+    options.size = Size(640, 960);
     start();
     turnTo(kRougePage);
-    for (int stroke = 0; stroke < 2; ++stroke) rub(tool(1), {260, 450, 120, 55});
+    for (int stroke = 0; stroke < 2; ++stroke) rub(tool(1), {260, 362, 120, 55});
     wait(1);
     EXPECT_EQ(balance(), 3);
 }
