@@ -41,12 +41,9 @@ std::string DressLayer::getIconName(const std::string& type, int index) const {
 void DressLayer::changeMakeUps(const std::map<std::string, Ref<Sprite>>& sprites, float scale) {
     if (!armature) return logError("dress model 未初始化...");
     for (const auto& [boneName, sprite] : sprites) {
-        Bone* bone = armature->bone(boneName);
-        if (!bone) continue;
-        sprite->setPosition(bone->restPosition() * (1 - scale));
+        if (!armature->bone(boneName)) continue;
         sprite->setScale(scale);
-        bone->setDisplay(0, sprite);
-        bone->showDisplay(0);
+        NodeHelper::getInstance()->changeSkinWithScale(armature, boneName, sprite, scale);
     }
 }
 
