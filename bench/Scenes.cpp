@@ -133,9 +133,9 @@ nlohmann::ordered_json run() {
 
     nlohmann::ordered_json figures;
     for (const Row& row : rows) {
-        figures[row.name] = {{"picture_ms", median(row.pictures)}, {"median_ms", median(row.frames)},
-                             {"ratio", row.ratio()},               {"p99_ms", row.slowest(0.99)},
-                             {"worst_ms", row.slowest(1)},         {"draw_calls", row.drawCalls}};
+        figures[row.name] = {
+            {"picture_ms", median(row.pictures)}, {"median_ms", median(row.frames)}, {"ratio", row.ratio()},
+            {"p99_ms", row.slowest(0.99)},        {"worst_ms", row.slowest(1)},      {"draw_calls", row.drawCalls}};
     }
     return {{"rows", figures},
             {"peak_resident_mb", megabytes},

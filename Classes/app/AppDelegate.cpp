@@ -40,7 +40,8 @@ bool AppDelegate::onLaunch() {
     NodeHelper::getInstance()->setDebugEnable(false);
 
     Director::instance().setFrameInterval(1.0f / 60);
-    Director::instance().replaceScene(DefaultScene::sceneWithDelegate([] { Director::instance().replaceScene(HomeScene::createScene()); }));
+    Director::instance().replaceScene(
+        DefaultScene::sceneWithDelegate([] { Director::instance().replaceScene(HomeScene::createScene()); }));
     return true;
 }
 

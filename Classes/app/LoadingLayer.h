@@ -7,7 +7,9 @@
 class LoadingLayer : public LoadingLayerBase {
 public:
     // There is one look, whatever the name.
-    static LoadingLayer* createWithName(int name) { return engine::createWith<LoadingLayer>(&LoadingLayer::initWithName, name); }
+    static LoadingLayer* createWithName(int name) {
+        return engine::createWith<LoadingLayer>(&LoadingLayer::initWithName, name);
+    }
     virtual bool initWithName(int name);
 
 protected:

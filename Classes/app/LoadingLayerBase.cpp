@@ -123,9 +123,11 @@ void LoadingLayerBase::onAdsRewarded(const std::string& text, int amount, bool s
 
 void LoadingLayerBase::showRewardAd(const std::string& name, long idx) {
     if (!RKSystemFunction().checkNetworkAvailable()) {
-        return RKSystemFunction().popAlertDialog("Sorry, the network connection failed.Please check your network settings.", "");
+        return RKSystemFunction().popAlertDialog(
+            "Sorry, the network connection failed.Please check your network settings.", "");
     }
-    NotificationCenter::instance().observe(this, kAdsNotification, [this](Object* object) { rewardAdsCallBack(object); });
+    NotificationCenter::instance().observe(this, kAdsNotification,
+                                           [this](Object* object) { rewardAdsCallBack(object); });
     setRewardName(name);
     setRewardIdx(idx);
     if (ads().showRewardAds()) return;
@@ -135,7 +137,9 @@ void LoadingLayerBase::showRewardAd(const std::string& name, long idx) {
 
 void LoadingLayerBase::rewardAdsCallBack(Object* object) {
     const auto* data = dynamic_cast<AdsNotificationData*>(object);
-    if (!data || data->getAdsType() != kAdsRewarded || data->getCallBackType() != AdsNotificationData::CALLBACK_TYPE::REWARDED) return;
+    if (!data || data->getAdsType() != kAdsRewarded ||
+        data->getCallBackType() != AdsNotificationData::CALLBACK_TYPE::REWARDED)
+        return;
     NotificationCenter::instance().remove(this, kAdsNotification);
     closeRewardAds(data->getRewardString(), data->getRewardAmount(), data->getRewardSkiped(), Rewarded);
 }

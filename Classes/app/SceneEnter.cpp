@@ -7,9 +7,9 @@
 #include "scene/FloricultureScene.h"
 #include "scene/HomeScene.h"
 #include "scene/MakeUpScene.h"
+#include "scene/MapScene.h"
 #include "scene/PhotoLayer.h"
 #include "scene/SpaScene.h"
-#include "scene/MapScene.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;

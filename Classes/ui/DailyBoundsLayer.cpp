@@ -47,7 +47,8 @@ bool isGiftSuitLeft() {
 
 std::string giftPicture(int day) {
     // The last day gives the last two pieces together.
-    const std::string piece = day == kDaysInWeek ? "shoesdress" : SuitDataCenter::getInstance()->getAllSuitComponentNames().at(day - 1);
+    const std::string piece =
+        day == kDaysInWeek ? "shoesdress" : SuitDataCenter::getInstance()->getAllSuitComponentNames().at(day - 1);
     return formatText("res/assets_ld/daily/icon_%s/icon_%s_%d.png", piece.c_str(), piece.c_str(), giftSuitNumber());
 }
 
@@ -140,7 +141,8 @@ void DailyBoundsLayer::showDailyBounds() {
     for (int number = 1; number <= kDaysInWeek; ++number) {
         auto* day = findIn<Widget>(dayPanels(), dayName(number));
         if (day) day->setEnabled(number > claimed);
-        if (auto* icon = findIn<Sprite>(day, "icon_suit"); icon && isGiftSuitLeft()) icon->setImage(giftPicture(number));
+        if (auto* icon = findIn<Sprite>(day, "icon_suit"); icon && isGiftSuitLeft())
+            icon->setImage(giftPicture(number));
     }
 
     const bool due = isBoundsTime();
@@ -159,7 +161,8 @@ void DailyBoundsLayer::showDailyBounds() {
 void DailyBoundsLayer::doDayChooseAction(Node* panel, const Touch* touch) {
     for (int number = 1; number <= kDaysInWeek; ++number) {
         auto* day = findIn<Widget>(panel, dayName(number));
-        if (day && day->isEnabled() && day->worldBox().contains(touch->location())) return onButtonClick(day, TouchPhase::Ended);
+        if (day && day->isEnabled() && day->worldBox().contains(touch->location()))
+            return onButtonClick(day, TouchPhase::Ended);
     }
 }
 
@@ -206,7 +209,8 @@ void DailyBoundsLayer::doRewardAction(Node* panel, const Touch* touch) {
     findFlightTargets();
     if (Node* label = day->find(formatText("sun_%d", number))) label->hide();
     sun->run(flyAndFade(*sun, counterStar));
-    icon->run(sequence(flyAndFade(*icon, hudSuitButton), call([this] { collectSuitFunc(); }), call([this] { collectSunshieFunc(); })));
+    icon->run(sequence(flyAndFade(*icon, hudSuitButton), call([this] { collectSuitFunc(); }),
+                       call([this] { collectSunshieFunc(); })));
     playSound("sound/ui/the stars flash.mp3");
 }
 
@@ -219,7 +223,8 @@ void DailyBoundsLayer::collectSuitFunc() {
     SuitDataCenter* suits = SuitDataCenter::getInstance();
     if (suits->isAllSuitPresented()) return;
     suits->flushCurrentGiftSuitStatus();
-    if (UIButtonLayer* bar = buttonBarIn(runningScene()); bar && !suits->isAllSuitPresented()) bar->addNewTips("btn_suit");
+    if (UIButtonLayer* bar = buttonBarIn(runningScene()); bar && !suits->isAllSuitPresented())
+        bar->addNewTips("btn_suit");
 }
 
 void DailyBoundsLayer::collectSunshieFunc() {

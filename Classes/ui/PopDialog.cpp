@@ -15,7 +15,8 @@ constexpr float kCloseTime = 0.5f;
 
 }  // namespace
 
-void PopDialog::showInNode(Node* parent, const std::string& animation, Answer yes, Node* anchorNode, Answer no, const std::string& file) {
+void PopDialog::showInNode(Node* parent, const std::string& animation, Answer yes, Node* anchorNode, Answer no,
+                           const std::string& file) {
     if (m_pPopDialog || !parent) return;
     PopDialog* dialog = create(file, anchorNode);
     if (!dialog) return;
@@ -61,8 +62,8 @@ void PopDialog::dialogClose(bool yes) {
     if (std::exchange(closing, true)) return;  // The first answer counts.
     const ActionRef flight = spawn(moveTo(kCloseTime, panel->parent()->toLocal(closeTarget)), scaleTo(kCloseTime, 0));
     panel->run(sequence(ease(flight, backIn), call([this, answer = yes ? yesBtnCall : noBtnCall] {
-        const Ref<PopDialog> keepAlive = this;
-        if (answer) answer();
-        removeFromParent();
-    })));
+                            const Ref<PopDialog> keepAlive = this;
+                            if (answer) answer();
+                            removeFromParent();
+                        })));
 }

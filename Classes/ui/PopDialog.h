@@ -9,12 +9,14 @@ public:
     using Answer = std::function<void()>;
 
     // Dropped while a dialog is open. An empty file name stands for the plain question.
-    static void showInNode(engine::Node* parent, const std::string& animation, Answer yes, engine::Node* anchorNode = nullptr,
-                           Answer no = {}, const std::string& file = {});
+    static void showInNode(engine::Node* parent, const std::string& animation, Answer yes,
+                           engine::Node* anchorNode = nullptr, Answer no = {}, const std::string& file = {});
     // Closes the open dialog at once, without an answer.
     static void clearDialog();
 
-    static PopDialog* create(const std::string& file, engine::Node* anchorNode) { return engine::create<PopDialog>(file, anchorNode); }
+    static PopDialog* create(const std::string& file, engine::Node* anchorNode) {
+        return engine::create<PopDialog>(file, anchorNode);
+    }
     virtual bool init(const std::string& file, engine::Node* anchorNode);
 
     void setYesBtnCall(Answer action) { yesBtnCall = std::move(action); }

@@ -107,7 +107,8 @@ void StudioLayer::setBackground(const std::string& path) {
     if (backgroundSprite) {
         backgroundSprite->setImage(path);
     } else if ((backgroundSprite = Sprite::create(path))) {
-        RKVisibleRect::setPositionAdapted(backgroundSprite, RKVisibleRect::getDesignCenter(), BorderType::Design, BorderType::Design);
+        RKVisibleRect::setPositionAdapted(backgroundSprite, RKVisibleRect::getDesignCenter(), BorderType::Design,
+                                          BorderType::Design);
         addToBgLayer(backgroundSprite);
     }
 }

@@ -67,5 +67,4 @@ protected:
     engine::Ref<engine::Node> rootNode;
     engine::Ref<engine::Sprite> backgroundSprite;
     engine::Ref<engine::Timeline> actionTimeline;
-
 };

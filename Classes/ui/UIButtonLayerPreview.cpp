@@ -30,7 +30,8 @@ void UIButtonLayer::initPreview() {
     previewButton->setName("btn_photos");
     previewButton->setAnchor({0.5f, 0});
     wire(previewButton);
-    RKVisibleRect::setPosition(previewButton, 320, -previewButton->size().height, BorderType::Design, BorderType::Bottom);
+    RKVisibleRect::setPosition(previewButton, 320, -previewButton->size().height, BorderType::Design,
+                               BorderType::Bottom);
     previewButton->hide();
     addToUILayer(previewButton);
 }

@@ -64,7 +64,8 @@ std::vector<Silhouette::Rung> outlineOf(const std::vector<Run>& rows, const Rect
     for (auto y = static_cast<int>(bounds.y); y < end + kBandHeight; y += kBandHeight) {
         Run run = unite(rows, y - kReach, y + kReach);
         if (run.isEmpty()) run.left = run.right = static_cast<int>(bounds.center().x);
-        rungs.push_back({std::clamp(static_cast<float>(y), bounds.y, bounds.top()), across(run.left), across(run.right)});
+        rungs.push_back(
+            {std::clamp(static_cast<float>(y), bounds.y, bounds.top()), across(run.left), across(run.right)});
     }
     return rungs;
 }

@@ -37,7 +37,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
     return JNI_VERSION_1_8;
 }
 
-JNIEXPORT jint JNICALL Java_desktop_Engine_run(JNIEnv* env, jclass, jstring title, jstring assetRoot, jstring dataFolder, jstring size) {
+JNIEXPORT jint JNICALL Java_desktop_Engine_run(JNIEnv* env, jclass, jstring title, jstring assetRoot,
+                                               jstring dataFolder, jstring size) {
     LaunchOptions options{.title = fromJavaString(env, title),
                           .assetRoot = fromJavaString(env, assetRoot),
                           .dataFolder = fromJavaString(env, dataFolder),

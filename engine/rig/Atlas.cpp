@@ -36,7 +36,8 @@ std::shared_ptr<const Atlas> Atlas::load(const std::string& path) {
     return loadRigFile<Atlas>(path, [&](const Json& file) {
         Atlas atlas;
         for (const Json& entry : file.at("pages")) {
-            const AtlasPage page = loadPage(std::filesystem::path(path).replace_filename(entry.at("image").get<std::string>()));
+            const AtlasPage page =
+                loadPage(std::filesystem::path(path).replace_filename(entry.at("image").get<std::string>()));
             if (!page.texture) throw std::runtime_error("the page " + page.name + " cannot be loaded");
             atlas.m_pages.push_back(page);
             forEachEntry(entry, "regions", [&](const std::string& name, const Json& rectangle) {

@@ -62,7 +62,8 @@ public:
             if (!std::exchange(m_stepBegun, true)) step.begin(node);
 
             const float into = std::max(time - m_stepStart, 0.0f);
-            if (progress < 1 && into + kTimeTolerance < step.duration()) return step.apply(node, into / step.duration());
+            if (progress < 1 && into + kTimeTolerance < step.duration())
+                return step.apply(node, into / step.duration());
 
             ++m_index;
             m_stepStart += step.duration();
@@ -196,7 +197,9 @@ ActionRef bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 ActionRef rotateTo(float duration, float degrees) {
-    return tween(duration, [=](Node& node) { return turn(degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees); });
+    return tween(duration, [=](Node& node) {
+        return turn(degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees);
+    });
 }
 
 ActionRef rotateBy(float duration, float degrees) {
@@ -232,7 +235,9 @@ ActionRef fadeOut(float duration) {
 ActionRef tintTo(float duration, Color color) {
     return tween(duration, [=](Node& start) -> Pass {
         return [=, from = start.color()](Node& node, float t) {
-            const auto channel = [&](std::uint8_t Color::*c) { return static_cast<std::uint8_t>(mix(from.*c, color.*c, t)); };
+            const auto channel = [&](std::uint8_t Color::*c) {
+                return static_cast<std::uint8_t>(mix(from.*c, color.*c, t));
+            };
             node.setColor({channel(&Color::r), channel(&Color::g), channel(&Color::b)});
         };
     });

@@ -14,7 +14,8 @@ CharMapLabel* CharMapLabel::create(std::string text, const std::string& path, Si
     return label;
 }
 
-CharMapLabel::CharMapLabel(Texture& texture, Size cell, char first) : m_texture(&texture), m_cell(cell), m_first(first) {
+CharMapLabel::CharMapLabel(Texture& texture, Size cell, char first)
+    : m_texture(&texture), m_cell(cell), m_first(first) {
     setAnchor(kAnchorCenter);
 }
 

@@ -13,7 +13,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float bounceOut(float t) {
     constexpr float kSteepness = 7.5625f;
     constexpr float kUnit = 1 / 2.75f;
-    const auto arc = [t](float middle, float top) { return kSteepness * (t - middle * kUnit) * (t - middle * kUnit) + top; };
+    const auto arc = [t](float middle, float top) {
+        return kSteepness * (t - middle * kUnit) * (t - middle * kUnit) + top;
+    };
     if (t < kUnit) return arc(0, 0);
     if (t < 2 * kUnit) return arc(1.5f, 0.75f);
     if (t < 2.5f * kUnit) return arc(2.25f, 0.9375f);

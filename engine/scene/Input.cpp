@@ -80,7 +80,8 @@ void Input::finish(int id, TouchHandler handler) {
 }
 
 Node* Input::listeningNode(const TouchListener* listener) {
-    return listener && listener->enabled && listener->m_node && listener->m_node->isOnStage() ? listener->m_node.get() : nullptr;
+    return listener && listener->enabled && listener->m_node && listener->m_node->isOnStage() ? listener->m_node.get()
+                                                                                              : nullptr;
 }
 
 // The handler runs as a copy, with its node held: it may replace itself or remove the node.

@@ -62,7 +62,8 @@ void Label::draw(const DrawState& state) {
     }
     const Affine transform = sharpened(state.transform, m_density);
     const auto drawAll = [&](const std::vector<Glyph>& glyphs, Color color) {
-        for (const Glyph& glyph : glyphs) renderer.drawPicture({glyph.page}, {glyph.source, glyph.box}, transform, color);
+        for (const Glyph& glyph : glyphs)
+            renderer.drawPicture({glyph.page}, {glyph.source, glyph.box}, transform, color);
     };
     drawAll(m_outlines, m_outlineColor * state.tint);
     drawAll(m_letters, m_textColor * state.tint);

@@ -8,7 +8,9 @@
 inline std::string steadyWave(std::int16_t level) {
     constexpr int kSamples = 4410 * 2;
     std::string bytes;
-    const auto put = [&](auto... values) { (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...); };
+    const auto put = [&](auto... values) {
+        (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
     bytes += "RIFF";
     put(36 + kSamples * 2);
     bytes += "WAVEfmt ";

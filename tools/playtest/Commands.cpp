@@ -51,14 +51,10 @@ T oneOf(const std::string& word, const std::map<std::string, T>& choices) {
 }
 
 Answer toJson(const NodeInfo& node) {
-    Answer json{{"id", node.id},
-                {"parent", node.parent ? Answer(*node.parent) : Answer()},
-                {"type", node.type},
-                {"name", node.name},
-                {"tag", node.tag},
-                {"shown", node.shown},
-                {"opacity", node.opacity},
-                {"box", {node.box.x, node.box.y, node.box.width, node.box.height}}};
+    Answer json{{"id", node.id},           {"parent", node.parent ? Answer(*node.parent) : Answer()},
+                {"type", node.type},       {"name", node.name},
+                {"tag", node.tag},         {"shown", node.shown},
+                {"opacity", node.opacity}, {"box", {node.box.x, node.box.y, node.box.width, node.box.height}}};
     if (node.text) json["text"] = *node.text;
     if (node.image) json["image"] = *node.image;
     if (node.enabled) json["enabled"] = *node.enabled;
@@ -101,7 +97,11 @@ Answer storeValues(Playtest&, Words) {
 
 Answer liveCounts(Playtest& game, Words) {
     const PlaytestStats stats = game.stats();
-    return {{"objects", stats.objects}, {"textures", stats.textures}, {"texture_bytes", stats.textureBytes}, {"listeners", stats.listeners}, {"draw_calls", stats.drawCalls}};
+    return {{"objects", stats.objects},
+            {"textures", stats.textures},
+            {"texture_bytes", stats.textureBytes},
+            {"listeners", stats.listeners},
+            {"draw_calls", stats.drawCalls}};
 }
 
 struct Command {
@@ -126,7 +126,8 @@ void setNetwork(Playtest& game, Words words) {
 }
 
 void setVideo(Playtest& game, Words words) {
-    game.setVideo(oneOf<Video>(words[0], {{"watched", Video::Watched}, {"skipped", Video::Skipped}, {"none", Video::None}}));
+    game.setVideo(
+        oneOf<Video>(words[0], {{"watched", Video::Watched}, {"skipped", Video::Skipped}, {"none", Video::None}}));
 }
 
 const std::map<std::string, Command> kCommands{
@@ -157,7 +158,8 @@ Answer answer(Playtest& game, const std::string& line) {
 
     // A file's name is the rest of the line, spaces and all.
     std::vector<std::string> words;
-    for (std::string word; name == "shot" ? std::getline(input >> std::ws, word) : input >> word;) words.push_back(word);
+    for (std::string word; name == "shot" ? std::getline(input >> std::ws, word) : input >> word;)
+        words.push_back(word);
     if (words.size() != command.wordCount) {
         throw std::runtime_error("Arguments of " + name + ": " + std::to_string(command.wordCount) + " expected");
     }

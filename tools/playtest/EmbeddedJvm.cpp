@@ -36,7 +36,8 @@ JNIEnv* start() {
     std::vector<JavaVMOption> options{{outputHook.data(), reinterpret_cast<void*>(logOutput)}};
     for (std::string& flag : flags) options.push_back({flag.data(), nullptr});
 
-    JavaVMInitArgs arguments{.version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};
+    JavaVMInitArgs arguments{
+        .version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};
     JavaVM* machine = nullptr;
     void* env = nullptr;
     if (JNI_CreateJavaVM(&machine, &env, &arguments) != JNI_OK) throw std::runtime_error("The JVM does not start");

@@ -42,7 +42,12 @@ void Playtest::launch(PlaytestOptions options) {
     // So that the loader thread's speed has no say in which frame a texture arrives.
     TextureCache::instance().holdLoads();
     m_host.emplace(assets, data);
-    m_running = Runtime::instance().launch({.assetRoot = assets, .dataFolder = data, .size = options.size, .seed = options.seed, .verbose = isVerboseLog(), .offScreen = true});
+    m_running = Runtime::instance().launch({.assetRoot = assets,
+                                            .dataFolder = data,
+                                            .size = options.size,
+                                            .seed = options.seed,
+                                            .verbose = isVerboseLog(),
+                                            .offScreen = true});
     if (!m_running) throw std::runtime_error("The game does not launch");
 }
 
@@ -102,7 +107,8 @@ PlaytestStats Playtest::stats() const {
     return {.objects = Object::liveCount(),
             .textures = Texture::liveCount(),
             .textureBytes = Texture::liveBytes(),
-            .listeners = Input::instance().listenerCount() + NotificationCenter::instance().count() + CustomEvents::instance().count(),
+            .listeners = Input::instance().listenerCount() + NotificationCenter::instance().count() +
+                         CustomEvents::instance().count(),
             .drawCalls = Renderer::instance().drawCalls()};
 }
 
@@ -113,9 +119,9 @@ double Playtest::runFrame(bool rasterised, double inputMillis) {
     TextureCache::instance().waitForLoads();
     Renderer::instance().setScreenRasterised(rasterised || m_frameWatcher);
     const double millis = inputMillis + millisOf([] {
-        Runtime::instance().runFrame(1.0f / kFramesPerSecond);
-        Renderer::instance().finish();
-    });
+                              Runtime::instance().runFrame(1.0f / kFramesPerSecond);
+                              Renderer::instance().finish();
+                          });
     if (m_frameWatcher) m_frameWatcher(millis);
     return millis;
 }

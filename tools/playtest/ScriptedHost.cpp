@@ -3,12 +3,14 @@
 #include "engine/platform/JavaText.h"
 #include "playtest/EmbeddedJvm.h"
 
-ScriptedHost::ScriptedHost(const std::filesystem::path& assets, const std::filesystem::path& data) : m_env(embeddedJvm()) {
+ScriptedHost::ScriptedHost(const std::filesystem::path& assets, const std::filesystem::path& data)
+    : m_env(embeddedJvm()) {
     m_class = m_env->FindClass("playtest/ScriptedHost");
     rethrowJavaException(m_env);
     const jstring assetFolder = engine::toJavaString(m_env, assets.native());
     const jstring dataFolder = engine::toJavaString(m_env, data.native());
-    m_host = m_env->NewObject(m_class, method("<init>", "(Ljava/lang/String;Ljava/lang/String;)V"), assetFolder, dataFolder);
+    m_host =
+        m_env->NewObject(m_class, method("<init>", "(Ljava/lang/String;Ljava/lang/String;)V"), assetFolder, dataFolder);
     m_env->DeleteLocalRef(assetFolder);
     m_env->DeleteLocalRef(dataFolder);
     rethrowJavaException(m_env);
@@ -37,7 +39,8 @@ void ScriptedHost::confirmQuit() {
 }
 
 std::vector<std::string> ScriptedHost::takeShown() {
-    const auto array = static_cast<jobjectArray>(m_env->CallObjectMethod(m_host, method("takeShown", "()[Ljava/lang/String;")));
+    const auto array =
+        static_cast<jobjectArray>(m_env->CallObjectMethod(m_host, method("takeShown", "()[Ljava/lang/String;")));
     rethrowJavaException(m_env);
     std::vector<std::string> texts;
     for (jsize i = 0; i < m_env->GetArrayLength(array); ++i) {

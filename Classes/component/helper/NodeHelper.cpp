@@ -148,9 +148,9 @@ void NodeHelper::debugRect(const Rect& rect, Node* node) {
     overlay->setAnchor({});
     node->addChild(overlay, kTopZ);
     addNodeMoveEvent(overlay, onRelease([overlay] {
-        const Rect box = overlay->boundingBox();
-        logDebug("Rect(%.01f, %.01f, %.01f, %.01f);", box.x, box.y, box.width, box.height);
-    }));
+                         const Rect box = overlay->boundingBox();
+                         logDebug("Rect(%.01f, %.01f, %.01f, %.01f);", box.x, box.y, box.width, box.height);
+                     }));
 }
 
 void NodeHelper::debugEnter(Vec2 point, Node* node, std::function<void()> function) {
@@ -160,9 +160,9 @@ void NodeHelper::debugEnter(Vec2 point, Node* node, std::function<void()> functi
 void NodeHelper::debugPosition(Node* node, Vec2 reference) {
     if (!debugEnable || !node) return;
     addNodeMoveEvent(node, onRelease([=] {
-        const Vec2 offset = node->position() - reference;
-        logDebug("Vec2(%.2ff, %.2ff)", offset.x, offset.y);
-    }));
+                         const Vec2 offset = node->position() - reference;
+                         logDebug("Vec2(%.2ff, %.2ff)", offset.x, offset.y);
+                     }));
 }
 
 void NodeHelper::debugScale(Node* node, float step) {

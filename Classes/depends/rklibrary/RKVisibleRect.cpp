@@ -30,8 +30,14 @@ void RKVisibleRect::setPosition(Node* node, float x, float y, BorderType bx, Bor
     if (!node) return;
     const Rect range = getMoveRect(node);
     const Vec2 offset = getDesignOffset();
-    node->setPosition({has(bx, Design) ? x + offset.x : has(bx, Left) ? range.x + x : has(bx, Right) ? range.width - x : x,
-                       has(by, Design) ? y + offset.y : has(by, Bottom) ? range.y + y : has(by, Top) ? range.height - y : y});
+    node->setPosition({has(bx, Design)  ? x + offset.x
+                       : has(bx, Left)  ? range.x + x
+                       : has(bx, Right) ? range.width - x
+                                        : x,
+                       has(by, Design)   ? y + offset.y
+                       : has(by, Bottom) ? range.y + y
+                       : has(by, Top)    ? range.height - y
+                                         : y});
 }
 
 void RKVisibleRect::setPosition(Node* node, Vec2 point, BorderType bx, BorderType by) {
@@ -40,8 +46,12 @@ void RKVisibleRect::setPosition(Node* node, Vec2 point, BorderType bx, BorderTyp
 
 Vec2 RKVisibleRect::getPosition(float x, float y, BorderType bx, BorderType by) {
     const Vec2 offset = getDesignOffset();
-    return {has(bx, Design) ? x + offset.x : has(bx, Right) ? visibleSize().width - x : x,
-            has(by, Design) ? y + offset.y : has(by, Top) ? visibleSize().height - y : y};
+    return {has(bx, Design)  ? x + offset.x
+            : has(bx, Right) ? visibleSize().width - x
+                             : x,
+            has(by, Design) ? y + offset.y
+            : has(by, Top)  ? visibleSize().height - y
+                            : y};
 }
 
 void RKVisibleRect::getPosition(std::vector<Vec2>& points, BorderType bx, BorderType by) {

@@ -20,9 +20,12 @@ public:
     static void setupVisibleRect(float width, float height);
 
     // Against a border the value is the distance of the node's nearest edge, whatever the node's scale.
-    static void setPosition(engine::Node* node, float x, float y, BorderType bx = BorderType::Design, BorderType by = BorderType::Design);
-    static void setPosition(engine::Node* node, engine::Vec2 point, BorderType bx = BorderType::Design, BorderType by = BorderType::Design);
-    static engine::Vec2 getPosition(float x, float y, BorderType bx = BorderType::Design, BorderType by = BorderType::Design);
+    static void setPosition(engine::Node* node, float x, float y, BorderType bx = BorderType::Design,
+                            BorderType by = BorderType::Design);
+    static void setPosition(engine::Node* node, engine::Vec2 point, BorderType bx = BorderType::Design,
+                            BorderType by = BorderType::Design);
+    static engine::Vec2 getPosition(float x, float y, BorderType bx = BorderType::Design,
+                                    BorderType by = BorderType::Design);
     static void getPosition(std::vector<engine::Vec2>& points, BorderType bx, BorderType by);
 
     // The point is one of the design canvas, and keeps its distance from the border that it is attached to.

@@ -50,31 +50,32 @@ public record Settings(Path assets, Path data, Path album, String size, boolean 
     }
 
     private static String valueOf(String option, Iterator<String> rest) {
-        String value = rest.hasNext() ? rest.next() : "";
-        if (value.isEmpty()) {
-            throw new IllegalArgumentException(option + " needs a value");
+        String value = rest.hasNext() ? rest.next() :
+                    "";
+                    if (value.isEmpty()) {
+                        throw new IllegalArgumentException(option + " needs a value");
+                    }
+                    return value;
+            }
+
+            private static Path home() {
+                return Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")));
+            }
+
+            /** The XDG rule: a variable that is empty or relative does not count. */
+            private static Path userFolder(String variable, String belowHome) {
+                Path folder = Path.of(System.getenv().getOrDefault(variable, ""));
+                return folder.isAbsolute() ? folder : home().resolve(belowHome);
+            }
+
+            private static Path picturesFolder() {
+                Path usual = home().resolve("Pictures");
+                try {
+                    Path list = userFolder("XDG_CONFIG_HOME", ".config").resolve("user-dirs.dirs");
+                    Matcher entry = PICTURES_ENTRY.matcher(Files.readString(list));
+                    return entry.find() ? home().resolve(entry.group(1).replace("$HOME", home().toString())) : usual;
+                } catch (IOException noList) {
+                    return usual;
+                }
+            }
         }
-        return value;
-    }
-
-    private static Path home() {
-        return Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")));
-    }
-
-    /** The XDG rule: a variable that is empty or relative does not count. */
-    private static Path userFolder(String variable, String belowHome) {
-        Path folder = Path.of(System.getenv().getOrDefault(variable, ""));
-        return folder.isAbsolute() ? folder : home().resolve(belowHome);
-    }
-
-    private static Path picturesFolder() {
-        Path usual = home().resolve("Pictures");
-        try {
-            Path list = userFolder("XDG_CONFIG_HOME", ".config").resolve("user-dirs.dirs");
-            Matcher entry = PICTURES_ENTRY.matcher(Files.readString(list));
-            return entry.find() ? home().resolve(entry.group(1).replace("$HOME", home().toString())) : usual;
-        } catch (IOException noList) {
-            return usual;
-        }
-    }
-}

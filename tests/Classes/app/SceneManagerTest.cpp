@@ -66,7 +66,8 @@ TEST_F(Loading, AnAdThatNeverComesHoldsItForFiveSecondsAndAShownOneUntilItCloses
 
 TEST_F(Loading, AVideoThatDoesNotStartIsReportedWithItsItem) {
     RewardAdsInfo heard;
-    CustomEvents::instance().listen<RewardAdsInfo>(stage.scene(), "reward_callback", [&](RewardAdsInfo* info) { heard = *info; });
+    CustomEvents::instance().listen<RewardAdsInfo>(stage.scene(), "reward_callback",
+                                                   [&](RewardAdsInfo* info) { heard = *info; });
     LoadingLayerBase::create()->showRewardAd("hair", 4);
     EXPECT_EQ(heard.rewardName, "hair");
     EXPECT_EQ(heard.rewardIdx, 4);

@@ -9,8 +9,10 @@ using namespace testing;
 using Parts = std::vector<std::string>;
 
 TEST(StringHelper, SplitAppendsEveryPart) {
-    const std::tuple<const char*, const char*, Parts> cases[] = {
-        {"a,,b", ",", {"kept", "a", "", "b"}}, {"", ",", {"kept", ""}}, {"a::b::", "::", {"kept", "a", "b", ""}}, {"a,b", "", {"kept", "a,b"}}};
+    const std::tuple<const char*, const char*, Parts> cases[] = {{"a,,b", ",", {"kept", "a", "", "b"}},
+                                                                 {"", ",", {"kept", ""}},
+                                                                 {"a::b::", "::", {"kept", "a", "b", ""}},
+                                                                 {"a,b", "", {"kept", "a,b"}}};
     for (const auto& [text, delimiter, expected] : cases) {
         Parts parts{"kept"};
         StringHelper::split(text, delimiter, parts);
@@ -19,8 +21,13 @@ TEST(StringHelper, SplitAppendsEveryPart) {
 }
 
 TEST(StringHelper, ReadsOnlyWellFormedLists) {
-    const std::pair<const char*, Parts> cases[] = {
-        {"x{a,b,c}y", {"a", "b", "c"}}, {"{a,,b}", {"a", "", "b"}}, {"", {}}, {"{}", {}}, {"}a{", {}}, {"{a{b}", {}}, {"{a", {}}};
+    const std::pair<const char*, Parts> cases[] = {{"x{a,b,c}y", {"a", "b", "c"}},
+                                                   {"{a,,b}", {"a", "", "b"}},
+                                                   {"", {}},
+                                                   {"{}", {}},
+                                                   {"}a{", {}},
+                                                   {"{a{b}", {}},
+                                                   {"{a", {}}};
     for (const auto& [text, expected] : cases) {
         Parts parts;
         EXPECT_EQ(StringHelper::splitWithForm(text, parts), !expected.empty()) << text;
@@ -53,7 +60,8 @@ TEST(FileUtility, RemoveDirEmptiesAFolderWithoutFollowingLinks) {
 
 TEST(FileUtility, ADirectoryHasAtLeastTwoCharacters) {
     EXPECT_EQ(FileUtility::getFileDirectory("ab/c"), "ab");
-    for (const char* unchanged : {"a/b", "/a", "abc", ""}) EXPECT_EQ(FileUtility::getFileDirectory(unchanged), unchanged);
+    for (const char* unchanged : {"a/b", "/a", "abc", ""})
+        EXPECT_EQ(FileUtility::getFileDirectory(unchanged), unchanged);
 }
 
 TEST(SecretUtility, ScramblesWithARepeatingKeyAndBack) {

@@ -50,13 +50,17 @@ protected:
 };
 
 TEST_F(ProgressTest, ItemsAreFoundByCategoryAndPosition) {
-    sandbox.writeFile("items.csv", "id,sort,type,coin\r\nh1,hair,2,-8\r\nt1,top,0,3\r\nh2,hair,1,-20\r\nh3,hair,5,x\r\n");
+    sandbox.writeFile("items.csv",
+                      "id,sort,type,coin\r\nh1,hair,2,-8\r\nt1,top,0,3\r\nh2,hair,1,-20\r\nh3,hair,5,x\r\n");
     IRCManager items;
     items.initConfig("items.csv");
     const std::tuple<const char*, int, ItemLockKind, int> cases[] = {
-        {"hair", INT_MIN, ItemLockKind::Sunshine, -8}, {"hair", 1, ItemLockKind::Sunshine, -8},
-        {"hair", 2, ItemLockKind::Video, -20},         {"hair", 3, ItemLockKind::Free, 0},
-        {"hair", 4, ItemLockKind::Free, 0},            {"Hair", 1, ItemLockKind::Free, 0},
+        {"hair", INT_MIN, ItemLockKind::Sunshine, -8},
+        {"hair", 1, ItemLockKind::Sunshine, -8},
+        {"hair", 2, ItemLockKind::Video, -20},
+        {"hair", 3, ItemLockKind::Free, 0},
+        {"hair", 4, ItemLockKind::Free, 0},
+        {"Hair", 1, ItemLockKind::Free, 0},
         {"top", 0, ItemLockKind::Free, 3},
     };
     for (const auto& [category, position, kind, coin] : cases) {
@@ -131,8 +135,11 @@ TEST_F(ProgressTest, TheLastModuleRaisesTheLevelUpToSix) {
 }
 
 TEST_F(ProgressTest, AFlowersCellGivesItsTimeAndPrice) {
-    const std::tuple<const char*, std::int64_t, int> cases[] = {
-        {"3600,20", 3600, 20}, {"120", 120, 120}, {"60,5,9", 60, 5}, {" 5000000000s,free", 5'000'000'000, 0}, {"", 0, 0}};
+    const std::tuple<const char*, std::int64_t, int> cases[] = {{"3600,20", 3600, 20},
+                                                                {"120", 120, 120},
+                                                                {"60,5,9", 60, 5},
+                                                                {" 5000000000s,free", 5'000'000'000, 0},
+                                                                {"", 0, 0}};
     for (const auto& [cell, seconds, price] : cases) {
         const auto flower = flowerWithCell(cell);
         EXPECT_EQ(flower->getLeftUpgradeTime(), seconds) << cell;
@@ -144,9 +151,9 @@ TEST_F(ProgressTest, AFlowersCellGivesItsTimeAndPrice) {
 TEST_F(ProgressTest, AFlowersProgressIsSavedAtOnceAlsoAfter2038) {
     constexpr std::int64_t kPlanted = 5'000'000'000;
     const auto flower = flowerWithCell("60,5");
-    const std::function<void()> updates[] = {
-        [&] { flower->updateLevel(4); }, [&] { flower->updateWaterStatus(true); },
-        [&] { flower->updatesunshineStatus(true); }, [&] { flower->updateActivationTime(kPlanted); }};
+    const std::function<void()> updates[] = {[&] { flower->updateLevel(4); }, [&] { flower->updateWaterStatus(true); },
+                                             [&] { flower->updatesunshineStatus(true); },
+                                             [&] { flower->updateActivationTime(kPlanted); }};
     for (const auto& update : updates) {
         update();
         sandbox.reloadStore();

@@ -16,9 +16,10 @@ namespace {
 class SuitDataCenterTest : public testing::Test {
 protected:
     SuitDataCenterTest() {
-        sandbox.writeFile("configs/suitInfo.csv",
-                          "id,sort,type,coin,obtainType,associateFlowerID\r\n"
-                          "A,suit,0,0,0\r\nB,suit,0,0,\r\nsun,suit,2,-40,2\r\nbloom,suit,0,0,3,07\r\nodd,suit,0,0,1\r\n");
+        sandbox.writeFile(
+            "configs/suitInfo.csv",
+            "id,sort,type,coin,obtainType,associateFlowerID\r\n"
+            "A,suit,0,0,0\r\nB,suit,0,0,\r\nsun,suit,2,-40,2\r\nbloom,suit,0,0,3,07\r\nodd,suit,0,0,1\r\n");
     }
 
     void launch() {
@@ -34,7 +35,8 @@ protected:
     // An x for each component that is owned.
     std::string owned(const std::string& id) const {
         std::string marks;
-        for (const auto& name : suits->getAllSuitComponentNames()) marks += suits->isComponentPresented(id, name) ? 'x' : '.';
+        for (const auto& name : suits->getAllSuitComponentNames())
+            marks += suits->isComponentPresented(id, name) ? 'x' : '.';
         return marks;
     }
 
@@ -60,7 +62,8 @@ TEST_F(SuitDataCenterTest, SuitsAreOwnedBySunshineOrByAFlowerInBloom) {
 
 TEST_F(SuitDataCenterTest, GiftsComeOneComponentAClaimAcrossLaunches) {
     for (const std::string id : {"A", "B"}) {
-        for (const char* expected : {"x.......", "xx......", "xxx.....", "xxxx....", "xxxxx...", "xxxxxx..", "xxxxxxxx"}) {
+        for (const char* expected :
+             {"x.......", "xx......", "xxx.....", "xxxx....", "xxxxx...", "xxxxxx..", "xxxxxxxx"}) {
             launch();
             EXPECT_FALSE(suits->isSuitPresented(id) || suits->isAllSuitPresented());
             EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), id);
@@ -87,9 +90,9 @@ TEST_F(SuitDataCenterTest, AComponentGivenOutOfOrderSetsOnlyItsOwnFlag) {
 TEST_F(SuitDataCenterTest, WhatIsNewlyOwnedIsUnviewedUntilLookedAt) {
     launch();
     const std::pair<const char*, std::function<void()>> gains[] = {
-        {"A", [this] { claim(3); }},
-        {"A", [this] { claim(4); }},
-        {"sun", [] { IRCManager::getInstance()->purchase("suit", 3); }}};
+        {"A", [this] { claim(3); }}, {"A", [this] { claim(4); }}, {"sun", [] {
+                                                                       IRCManager::getInstance()->purchase("suit", 3);
+                                                                   }}};
     for (const auto& [id, gain] : gains) {
         EXPECT_TRUE(suits->didViewedAllGiftSuitComponent());
         gain();

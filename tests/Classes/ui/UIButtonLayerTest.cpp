@@ -86,7 +86,8 @@ TEST_F(ButtonBar, TheMusicSwitchMutesAndABadgeIsAddedOnce) {
 TEST_F(ButtonBar, OneDialogOpensAtATimeAnswersOnceAndIsForgottenWithItsScene) {
     std::string answers;
     const auto ask = [&](char yes) {
-        PopDialog::showInNode(stage.scene(), "rateus_in", [&answers, yes] { answers += yes; }, nullptr, {}, "res/rateus_c.csb");
+        PopDialog::showInNode(
+            stage.scene(), "rateus_in", [&answers, yes] { answers += yes; }, nullptr, {}, "res/rateus_c.csb");
         stage.wait(1);
     };
     ask('a');

@@ -73,7 +73,10 @@ void postWindow(Uint8 what) {
 }
 
 LaunchOptions optionsFor(const Sandbox& sandbox) {
-    return {.assetRoot = sandbox.assetFolder(), .dataFolder = sandbox.dataFolder(), .size = Size(64, 64), .offScreen = true};
+    return {.assetRoot = sandbox.assetFolder(),
+            .dataFolder = sandbox.dataFolder(),
+            .size = Size(64, 64),
+            .offScreen = true};
 }
 
 TEST(LaunchOptions, ReadsOnlyPossibleWindowSizes) {
@@ -110,7 +113,8 @@ TEST(Runtime, DeliversFingersEscapeAndMinimising) {
     post({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_SPACE}}});
     post({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}});
     post({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 3, .x = 0.25f, .y = 0.25f}});
-    for (const Uint8 what : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+    for (const Uint8 what :
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
         postWindow(what);
     }
     Runtime::instance().pollEvents();

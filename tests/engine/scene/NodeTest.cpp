@@ -29,7 +29,9 @@ struct SceneTree : testing::Test {
 
     TouchListener* listen(Node* owner, bool swallows = false) {
         TouchListener* listener = owner->addTouchListener();
-        const auto noting = [=, this](const char* what) { return [=, this](Touch*) { diary += what + owner->name() + " "; }; };
+        const auto noting = [=, this](const char* what) {
+            return [=, this](Touch*) { diary += what + owner->name() + " "; };
+        };
         listener->onBegan = [began = noting("v")](Touch* touch) { return began(touch), true; };
         listener->onEnded = noting("^");
         listener->onCancelled = noting("x");

@@ -67,11 +67,13 @@ int GameData::getMFinishedStar(MType module) const {
     return valueOrZero(finishedStars, module);
 }
 
-void GameData::changeClothes(Armature* model, const std::string& type, long index, const RootOfType& rootOf, bool hideMissing) const {
+void GameData::changeClothes(Armature* model, const std::string& type, long index, const RootOfType& rootOf,
+                             bool hideMissing) const {
     if (expect(model, kNoModel)) dress(*model, type, index, rootOf, hideMissing);
 }
 
-void GameData::changeClothesWithSpine(Skeleton* model, const std::string& type, long index, const RootOfType& rootOf, bool hideMissing) const {
+void GameData::changeClothesWithSpine(Skeleton* model, const std::string& type, long index, const RootOfType& rootOf,
+                                      bool hideMissing) const {
     if (expect(model, kNoModel)) dress(*model, type, index, rootOf, hideMissing);
 }
 

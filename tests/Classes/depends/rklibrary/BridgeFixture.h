@@ -38,7 +38,8 @@ protected:
     }
     std::string askFixture(const std::string& name, const char* method) {
         const jclass type = fixtureClass(name);
-        const jobject text = env->CallStaticObjectMethod(type, env->GetStaticMethodID(type, method, "()Ljava/lang/String;"));
+        const jobject text =
+            env->CallStaticObjectMethod(type, env->GetStaticMethodID(type, method, "()Ljava/lang/String;"));
         rethrowJavaException(env);
         return engine::fromJavaString(env, static_cast<jstring>(text));
     }

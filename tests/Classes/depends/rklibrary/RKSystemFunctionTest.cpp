@@ -20,7 +20,8 @@ const Image kBlue(40, 30, {0, 0, 250});
 
 std::optional<bool> save(const Image& image) {
     std::optional<bool> result;
-    RKSystemFunction().saveToAlbum(image, [&](bool saved) { result = saved; }, "default");
+    RKSystemFunction().saveToAlbum(
+        image, [&](bool saved) { result = saved; }, "default");
     return result;
 }
 
@@ -63,7 +64,8 @@ TEST_F(SystemFunctions, OnlyASavedPictureIsShared) {
 }
 
 TEST_F(SystemFunctions, OnlyFoldersInsideTheAssetRootAreCounted) {
-    for (const char* name : {"my icons/1.png", "my icons/2.png", "my icons/more/3.png", "../assets2/4.png"}) writeFile(name, "");
+    for (const char* name : {"my icons/1.png", "my icons/2.png", "my icons/more/3.png", "../assets2/4.png"})
+        writeFile(name, "");
     std::filesystem::create_directory_symlink("../assets2", assetFolder() / "link");
     startHost();
 

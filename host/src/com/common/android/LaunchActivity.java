@@ -50,7 +50,8 @@ public final class LaunchActivity {
             return USAGE_ERROR;
         }
         LaunchActivity activity = new LaunchActivity(settings, new SwingFrontend(settings.assets()));
-        int status = Engine.run(Settings.TITLE, settings.assets().toString(), settings.data().toString(), settings.size());
+        int status =
+                Engine.run(Settings.TITLE, settings.assets().toString(), settings.data().toString(), settings.size());
         activity.destroy();
         return status;
     }

@@ -50,7 +50,8 @@ protected:
 
     Tool* addEyeMasks() {
         for (const Bone* bone : model->bones()) bone->display()->setOpacity(0);
-        return addTool({"LogicEyeMask_1", {model, "{part_1,part_2}"}, "DefaultEyeMask_1", "UsingEyeMask_1", "AfterEyeMask_1"});
+        return addTool(
+            {"LogicEyeMask_1", {model, "{part_1,part_2}"}, "DefaultEyeMask_1", "UsingEyeMask_1", "AfterEyeMask_1"});
     }
 
     static void rub(OperateLogic* logic, Vec2 at, int moves = 1) {
@@ -168,7 +169,8 @@ TEST_F(LogicsTest, FoamGrowsOnlyOnWhatShowsAtEachLogicsOwnPace) {
         {"Logic_3", 1}, {"Logic_1_ext", 151}, {"MyLogic_1", 201}, {"Logic_5_ext", 250}, {"MyLogic_5", 250}};
     for (const auto& [name, bubbles] : bubblesOf250Moves) {
         OperateLogic* foam = addLogic(name, "part_1", "brush.png");
-        for (const Vec2& miss : {Vec2(0, -10), Vec2(0, -50), Vec2(50, -50), Vec2(50, 50), Vec2(0, 51)}) rub(foam, kLeft + miss);
+        for (const Vec2& miss : {Vec2(0, -10), Vec2(0, -50), Vec2(50, -50), Vec2(50, 50), Vec2(0, 51)})
+            rub(foam, kLeft + miss);
         EXPECT_THAT(foam->getLogicResults(), testing::IsEmpty()) << name;
         rub(foam, kLeft + Vec2(0, 10), 250);
         EXPECT_EQ(foam->getLogicResults().size(), bubbles) << name;
@@ -207,14 +209,10 @@ TEST_F(LogicsTest, AreaLogicsChangeAndReportThePartUnderTheMove) {
         int endOpacity;
         std::size_t reports;
     } cases[] = {
-        {"Logic_5", "part", kRight, 10, 0, 255, 1},
-        {"Logic_6", "part", kRight, 10, 255, 0, 10},
-        {"Logic_6", "part", {300, 600}, 10, 255, 255, 0},
-        {"Logic_8", "part", kRight, 41, 255, 255, 0},
-        {"Logic_8", "part", kRight, 42, 255, 204, 1},
-        {"Logic_8", "part", kRight, 420, 255, 51, 4},
-        {"MyLogic_e8", "part", {300, 510}, 17, 255, 204, 1},
-        {"MyLogic_3", "{nose,part_2}", kRight, 10, 255, 255, 10},
+        {"Logic_5", "part", kRight, 10, 0, 255, 1},          {"Logic_6", "part", kRight, 10, 255, 0, 10},
+        {"Logic_6", "part", {300, 600}, 10, 255, 255, 0},    {"Logic_8", "part", kRight, 41, 255, 255, 0},
+        {"Logic_8", "part", kRight, 42, 255, 204, 1},        {"Logic_8", "part", kRight, 420, 255, 51, 4},
+        {"MyLogic_e8", "part", {300, 510}, 17, 255, 204, 1}, {"MyLogic_3", "{nose,part_2}", kRight, 10, 255, 255, 10},
         {"MyLogic_3", "part_2", kRight, 10, 255, 255, 0},
     };
     for (const auto& [logic, bones, at, moves, startOpacity, endOpacity, reports] : cases) {
