@@ -29,7 +29,9 @@ void darkenUngrownFlowers(Armature& collage) {
         Bone* bone = collage.bone(formatText("%d_1", id));
         if (!bone) continue;
         bone->showDisplay(0);
-        if (bone->display() && FlowerInfo::storedLevel(id) < kLitLevel) bone->display()->setColor(kSilhouette);
+        const bool isLit = FlowerInfo::storedLevel(id) >= kLitLevel;
+        if (bone->display() && !isLit) bone->display()->setColor(kSilhouette);
+        if (Bone* veil = collage.bone(formatText("veil_%d", id)); veil && isLit) veil->showDisplay(-1);
     }
 }
 

@@ -2,19 +2,20 @@
 import io
 import itertools
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageColor, ImageOps
 
 import drawing
 from errors import ContentError
 from workbench import run_tool
 
-PICTURE_KEYS = {"from", "canvas", "bounds", "scale", "margin", "bleed", "hide", "replace"}
-LAYER_KEYS = {"from", "transform", "opacity", "without", "crop", "fit", "hide", "replace"}
+PICTURE_KEYS = {"from", "canvas", "bounds", "scale", "margin", "bleed", "hide", "replace", "duotone"}
+LAYER_KEYS = {"from", "transform", "opacity", "without", "crop", "fit", "hide", "replace", "duotone"}
 # Where a drawing is looked for when its extent is measured, and how finely.
 SEARCH_AREA = (-1000, -1000, 2000, 2000)
 MEASURE_PIXELS = 400
 VISIBLE_ALPHA = 6
 JPEG_QUALITY = 92
+LUMINANCE = (0.21, 0.72, 0.07)
 # The build is parallel already, and the renderer takes a fresh canvas for every translucent shape. With one thread,
 # and an allocator that keeps its memory, a dress costs a quarter of the processor time.
 RENDERER_SETTINGS = {
@@ -93,6 +94,8 @@ class Composer:
         markup = self._layer(layer["from"], hidden + layer.get("hide", []))
         for old, new in layer.get("replace", {}).items():
             markup = markup.replace(old, str(new))
+        if "duotone" in layer:
+            markup = self._in_two_tones(markup, *layer["duotone"])
         if "without" in layer:
             markup = self._cut_out(markup, self._layer(layer["without"], hidden))
         if "crop" in layer:
@@ -103,6 +106,19 @@ class Composer:
             if key in layer:
                 markup = f'<g {key}="{layer[key]}">{markup}</g>'
         return markup
+
+    def _in_two_tones(self, markup, dark, light):
+        """What was sheer becomes solid, so that the result covers the picture it was made from."""
+        name = f"duotone{next(self._serial)}"
+        rows = [
+            [(high - low) / 255 * share for share in LUMINANCE] + [0, low / 255]
+            for low, high in zip(ImageColor.getrgb(dark), ImageColor.getrgb(light))
+        ]
+        matrix = " ".join(f"{number:.3f}" for row in [*rows, [0, 0, 0, 3, 0]] for number in row)
+        return (
+            f'<filter id="{name}" color-interpolation-filters="sRGB"><feColorMatrix values="{matrix}"/></filter>'
+            f'<g filter="url(#{name})">{markup}</g>'
+        )
 
     def _cut_out(self, markup, hole):
         """The hole's soft rim is not cut, so that no seam shows when the two are put together again."""
