@@ -34,6 +34,7 @@ TEST_F(Collage, LightsTheFlowersThatHaveBlossomed) {
     std::vector<int> lit;
     for (int id = 1; id <= 10; ++id) {
         const Color color = find(formatText("%d_1", id)).node->color();
+        EXPECT_EQ(shows(withImage(formatText("veil_%d.png", id))), color != kWhite) << id;
         if (color == kWhite)
             lit.push_back(id);
         else
