@@ -25,7 +25,10 @@ TEST_F(TablesTest, ItemsHaveUniqueIdsAndSunshineLocksHavePrices) {
     std::set<std::string> ids;
     for (const CSVItem* item : items->getItemCollector()) {
         EXPECT_TRUE(ids.insert(item->getID()).second) << item->getID();
-        EXPECT_TRUE(item->getType() != "2" || leadingInt(item->getCoin()) < 0) << item->getID();
+        if (item->getType() != "2") continue;
+        // A positive amount is what a tool pays; clothes only ever cost.
+        const int amount = leadingInt(item->getCoin());
+        EXPECT_TRUE(item->getMode() == "dress" ? amount < 0 : amount != 0) << item->getID();
     }
 }
 
