@@ -26,6 +26,7 @@ public:
     void playMusic(std::string_view name, bool loop);
     void stopMusic();
     void setMusicPaused(bool paused);
+    bool isMusicPaused() const { return m_musicPaused; }
     // The name of the track last started; empty once it has been stopped.
     const std::string& currentMusic() const { return m_currentMusic; }
 
@@ -35,6 +36,7 @@ public:
     void stopEffect(SoundId id);
     void stopAllEffects();
     bool isEffectPlaying(SoundId id) const;
+    bool isAnyEffectLooping() const { return !m_loops.empty(); }
 
     // From 0 to 1.
     float musicVolume() const { return m_musicVolume; }

@@ -5,9 +5,12 @@
 
 #include "data/IRCManager.h"
 #include "depends/component/gridview/GridView.h"
+#include "depends/component/runtimetool/tool_core/ToolManager.h"
+#include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
+#include "ui/CoinLayer.h"
 
 using namespace engine;
 
@@ -16,6 +19,9 @@ namespace {
 constexpr std::size_t kJournalLength = 40;
 // Left to chance, she would spend most of her time behind the loading screen.
 constexpr int kExitReluctance = 30;
+// How much faster a visit runs out once she has left its screen.
+constexpr int kCostOfStraying = 5;
+constexpr int kFramesToRest = 6 * Playtest::kFramesPerSecond;
 constexpr int kEdgeOvershoot = 20;
 constexpr std::array kClockJumps{2, 60, 3600, 86'400, 400 * 86'400};
 
@@ -27,6 +33,19 @@ bool takesTouches(const NodeInfo& info) {
     return isCell || info.type == "Tool" || !node->touchListeners().empty();
 }
 
+template <class T>
+std::vector<T*> nodesOfType(std::span<const NodeInfo> nodes) {
+    std::vector<T*> found;
+    for (const NodeInfo& info : nodes) {
+        if (auto* node = dynamic_cast<T*>(info.node.get())) found.push_back(node);
+    }
+    return found;
+}
+
+int balance() {
+    return IRCManager::getInstance()->getTotalVGC();
+}
+
 }  // namespace
 
 const std::vector<Monkey::Gesture> Monkey::kGestures{
@@ -34,36 +53,44 @@ const std::vector<Monkey::Gesture> Monkey::kGestures{
     {"tap twice", 35, &Monkey::tapTwice}, {"tap two", 25, &Monkey::tapTwoTargets},
     {"drag", 25, &Monkey::dragTarget},    {"drag anywhere", 15, &Monkey::dragAnywhere},
     {"scribble", 15, &Monkey::scribble},  {"hold through an interruption", 6, &Monkey::holdThroughInterruption},
-    {"back", 2, &Monkey::pressBack},      {"leave and return", 4, &Monkey::leaveAndReturn},
+    {"back", 1, &Monkey::pressBack},      {"leave and return", 4, &Monkey::leaveAndReturn},
     {"clock", 6, &Monkey::jumpClock},     {"network", 3, &Monkey::changeNetwork},
     {"video", 3, &Monkey::changeVideo},   {"sunshine", 1, &Monkey::findSunshine},
     {"wait", 12, &Monkey::wait},          {"look", 2, &Monkey::look},
 };
 
 void Monkey::play(int events, int stay) try {
-    for (const int end = m_events + events; m_events < end;) {
-        const int visitEnd = std::min(end, m_events + between(stay / 2 + 1, stay * 3 / 2 + 1));
-        while (m_events < visitEnd) performEvent();
-        visitNextScreen();
-    }
+    for (const int lastEvent = m_events + events; m_events < lastEvent;) visit(drawNextScreen(), stay, lastEvent);
+    m_walker.goTo(drawNextScreen());
+    check();
 } catch (const std::runtime_error& error) {
     report(error.what());
 }
 
-void Monkey::visitNextScreen() {
+Screen Monkey::drawNextScreen() {
     if (m_unvisited.empty()) {
         for (int screen = 0; screen < kScreenCount; ++screen) m_unvisited.push_back(static_cast<Screen>(screen));
     }
-    std::swap(m_unvisited[between(0, static_cast<int>(m_unvisited.size()) - 1)], m_unvisited.back());
-    m_walker.goTo(m_unvisited.back());
-    m_unvisited.pop_back();
-    check();
+    const auto drawn = m_unvisited.begin() + between(0, static_cast<int>(m_unvisited.size()) - 1);
+    const Screen screen = *drawn;
+    m_unvisited.erase(drawn);
+    return screen;
+}
+
+void Monkey::visit(Screen screen, int stay, int lastEvent) {
+    m_walker.goTo(screen);
+    const bool hasLittleToDo = screen == Screen::Home || screen == Screen::Collage;
+    for (int left = hasLittleToDo ? stay / 5 : stay; left > 0 && m_events < lastEvent;) {
+        performEvent();
+        left -= m_screen == screen ? 1 : kCostOfStraying;
+    }
+    checkAtRest();
 }
 
 void Monkey::performEvent() {
     m_nodes = m_game.tree();
-    const std::optional<Screen> screen = screenOf(m_nodes);
-    if (screen) ++m_eventsIn[static_cast<int>(*screen)];
+    m_screen = screenOf(m_nodes);
+    if (m_screen) ++m_eventsIn[static_cast<int>(*m_screen)];
 
     int totalWeight = 0;
     for (const Gesture& gesture : kGestures) totalWeight += gesture.weight;
@@ -71,10 +98,10 @@ void Monkey::performEvent() {
     for (int drawn = between(1, totalWeight); drawn > gesture->weight; ++gesture) drawn -= gesture->weight;
 
     if (m_journal.size() == kJournalLength) m_journal.pop_front();
-    m_journal.push_back(formatText("%d %s: %s", ++m_events, screen ? nameOf(*screen).data() : "-", gesture->name));
+    m_journal.push_back(formatText("%d %s: %s", ++m_events, m_screen ? nameOf(*m_screen).data() : "-", gesture->name));
     (this->*gesture->perform)();
     // Few events are spent where nothing can be touched.
-    m_game.skip(screen ? between(0, 4) : between(0, 90));
+    m_game.skip(m_screen ? between(0, 4) : between(0, 90));
     check();
 }
 
@@ -83,8 +110,32 @@ void Monkey::check() {
         if (event.kind == TraceKind::Missing) report("Missing file: " + event.name);
         if (event.kind == TraceKind::Assert) report("Failed assertion: " + event.name);
     }
-    if (IRCManager::getInstance()->getTotalVGC() < 0) report("Negative balance");
+    if (balance() < 0) report("Negative balance");
     m_game.host().takeShown();
+}
+
+void Monkey::checkAtRest() {
+    m_game.skip(kFramesToRest);
+    const std::string where = " in " + std::string(nameOf(m_walker.arrive()));
+    const std::vector<NodeInfo> nodes = m_game.tree();
+
+    bool isToolAtWork = false;
+    for (const Tool* tool : nodesOfType<Tool>(nodes)) {
+        if (ToolManager::getInstance()->isActive(tool)) {
+            isToolAtWork = true;
+        } else if (tool->isActionLock()) {
+            report("The tool " + tool->getToolTag() + " stays locked" + where);
+        }
+    }
+    for (CoinLayer* counter : nodesOfType<CoinLayer>(nodes)) {
+        if (std::ranges::count(listNodes(counter), std::to_string(balance()), &NodeInfo::text) == 0)
+            report("The counter does not show the balance" + where);
+    }
+    const Audio& audio = Audio::instance();
+    if (audio.isAnyEffectLooping() && !isToolAtWork) report("A sound goes on" + where);
+    const bool isMusicOn = RKAudioUtil::getInstance()->getAudioState() && RKAudioUtil::getInstance()->getBgMusicState();
+    if (isMusicOn && audio.isMusicPaused()) report("The music stays paused" + where);
+    if (onRest) onRest(m_events);
 }
 
 void Monkey::report(const std::string& fault) {
@@ -122,7 +173,7 @@ void Monkey::holdThroughInterruption() {
     m_game.down(from);
     slide(from, to, between(0, 4));
     m_game.skip(between(0, 40));
-    oneIn(4) ? pressBack() : leaveAndReturn();
+    oneIn(8) ? pressBack() : leaveAndReturn();
     m_game.move(to);
     m_game.up(to);
 }
@@ -146,7 +197,7 @@ void Monkey::changeVideo() {
 
 // Enough to get at what has a price, and too little to stay rich.
 void Monkey::findSunshine() {
-    IRCManager::getInstance()->addVGC(between(1, 30));
+    for (CoinLayer* counter : nodesOfType<CoinLayer>(m_nodes)) counter->addCoinWithAction(between(1, 30), {});
 }
 
 void Monkey::tap(Vec2 point) {
@@ -169,7 +220,8 @@ Vec2 Monkey::target() {
     const bool mayLeave = oneIn(kExitReluctance);
     std::vector<const NodeInfo*> targets;
     for (const NodeInfo& node : m_nodes) {
-        if (isWithinReach(node) && takesTouches(node) && (mayLeave || !isExit(node))) targets.push_back(&node);
+        if (isWithinReach(node) && takesTouches(node) && (mayLeave || !isExit(node, m_screen)))
+            targets.push_back(&node);
     }
     if (targets.empty()) return anywhere();
 

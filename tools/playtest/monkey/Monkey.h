@@ -1,9 +1,11 @@
 // A seeded player who does anything at any moment, and watches for what must never happen: a failed assertion,
-// a missing file, a negative balance, or a state that the Walker cannot get out of. One event is one whole gesture.
+// a missing file, a negative balance, something that does not come to rest, or a state that the Walker cannot get
+// out of. One event is one whole gesture.
 #pragma once
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +19,9 @@ public:
 
     // Visits the screens in a random order, each for about `stay` events. Ends early only when the game is stuck.
     void play(int events, int stay);
+
+    // Called at the end of each visit, when the game has been left alone for a while.
+    std::function<void(int event)> onRest;
 
     // Each is told once, with the event at which it first happened.
     const std::vector<std::string>& faults() const { return m_faults; }
@@ -32,9 +37,11 @@ private:
     };
     static const std::vector<Gesture> kGestures;
 
-    void visitNextScreen();
+    Screen drawNextScreen();
+    void visit(Screen screen, int stay, int lastEvent);
     void performEvent();
     void check();
+    void checkAtRest();
     void report(const std::string& fault);
 
     void tapTarget() { tap(target()); }
@@ -67,7 +74,9 @@ private:
     Playtest& m_game;
     Walker m_walker;
     std::mt19937 m_random;
-    std::vector<NodeInfo> m_nodes;  // As the event began.
+    // As the event began.
+    std::vector<NodeInfo> m_nodes;
+    std::optional<Screen> m_screen;
     std::vector<Screen> m_unvisited;
     int m_events = 0;
     std::array<int, kScreenCount> m_eventsIn{};

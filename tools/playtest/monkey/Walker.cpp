@@ -77,7 +77,8 @@ bool isWithinReach(const NodeInfo& node) {
     return node.shown && node.enabled != false && Rect({}, visibleSize()).contains(node.box.center());
 }
 
-bool isExit(const NodeInfo& node) {
+bool isExit(const NodeInfo& node, std::optional<Screen> screen) {
+    if (node.name == "btn_next") return screen != Spa && screen != MakeUp;  // There it turns the shelf's pages.
     const bool isArea = node.tag >= kFirstAreaTag && node.tag < kFirstAreaTag + std::ssize(kMapAreas);
     return isArea || node.tag == kCollageBackTag || node.tag == kCollageNextTag ||
            isNamed(node, {"btn_play", "btn_skip", "btn_home", "btn_map"});

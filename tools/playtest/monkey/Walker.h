@@ -17,8 +17,8 @@ std::string_view nameOf(Screen screen);
 std::optional<Screen> screenOf(std::span<const NodeInfo> nodes);
 // It is shown, not disabled, and its centre is on the screen. Something else may still lie over it.
 bool isWithinReach(const NodeInfo& node);
-// A tap on it leads to another screen, or towards one.
-bool isExit(const NodeInfo& node);
+// A tap on it leads to another screen.
+bool isExit(const NodeInfo& node, std::optional<Screen> screen);
 
 class Walker {
 public:

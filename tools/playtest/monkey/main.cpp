@@ -4,6 +4,7 @@
 
 #include "data/Decimal.h"
 #include "data/IRCManager.h"
+#include "engine/core/Format.h"
 #include "playtest/Commands.h"
 #include "playtest/monkey/Monkey.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr char kUsage[] = "monkey EVENTS [the options of playtest]";
-constexpr int kEventsPerVisit = 150;
+constexpr int kEventsPerVisit = 300;
 
 void printOutcome(const Monkey& monkey) {
     for (int index = 0; index < kScreenCount; ++index) {
@@ -29,10 +30,13 @@ int play(int events, const PlaytestOptions& options) try {
     Playtest game;
     game.launch(options);
     Monkey monkey(game, options.seed);
+    if (!options.data.empty()) {
+        monkey.onRest = [&](int event) { game.shot(options.data / engine::formatText("rest-%06d.jpg", event)); };
+    }
     monkey.play(events, kEventsPerVisit);
     printOutcome(monkey);
     if (monkey.faults().empty()) return EXIT_SUCCESS;
-    if (!options.data.empty()) game.shot(options.data / "last-screen.png");
+    if (!options.data.empty()) game.shot(options.data / "last-screen.jpg");
     return EXIT_FAILURE;
 } catch (const std::runtime_error& error) {
     std::cerr << error.what() << '\n';
