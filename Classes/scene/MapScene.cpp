@@ -216,6 +216,7 @@ void MapScene::zoomInOn(const _ClickAttriubute& module) {
 
 void MapScene::uiClick(Widget* sender, TouchPhase touchType) {
     if (touchType != TouchPhase::Ended) return;
+    unschedule(kGuideTimer);  // The guide would come down on whatever the button opens.
     const std::string& name = sender->name();
     if (name == "btn_daily") {
         showDailyBoundsLayer(DailyShowType::Button);

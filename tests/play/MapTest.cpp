@@ -176,6 +176,17 @@ TEST_F(Map, TheHandPointsAtTheNextModuleWhereverSheHasScrolled) {
     EXPECT_FALSE(isGuiding());
 }
 
+TEST_F(Map, TheGuideDoesNotComeDownOnADialog) {
+    enter(SceneType::Map);
+    wait(2);
+    tap("btn_close");
+    waitUntil([&] { return !isBonusOpen(); });
+    tap("btn_convert");
+    wait(1);
+    EXPECT_TRUE(shows(ofType("BandNameLayer")));
+    EXPECT_FALSE(isGuiding());
+}
+
 TEST_F(Map, ADragScrollsAndATapZoomsIn) {
     prepareReturn();
     enter(SceneType::Map);

@@ -27,7 +27,8 @@ JNIEnv* start() {
         "-Djava.class.path=" + jars + "/host.jar:" + jars + "/scripted_host.jar:" + jars + "/java_fixtures.jar",
         "-Djava.awt.headless=true",
         "-Xcheck:jni",
-        "-Xss8m",  // Also limits the stack of the thread that starts the machine.
+        "-XX:+AllowUserSignalHandlers",  // Ends the checks' watch on signals, which reads freed memory during exit.
+        "-Xss8m",                        // Also limits the stack of the thread that starts the machine.
         "-XX:+UseSerialGC",
         "-XX:TieredStopAtLevel=1",
         "-XX:-UsePerfData",

@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t kJournalLength = 40;
 // Left to chance, she would spend most of her time behind the loading screen.
 constexpr int kExitReluctance = 30;
+// Or tapping on what a dialog covers.
+constexpr int kDialogPatience = 8;
 // How much faster a visit runs out once she has left its screen.
 constexpr int kCostOfStraying = 5;
 constexpr int kFramesToRest = 6 * Playtest::kFramesPerSecond;
@@ -52,7 +54,7 @@ const std::vector<Monkey::Gesture> Monkey::kGestures{
     {"tap", 130, &Monkey::tapTarget},     {"tap anywhere", 25, &Monkey::tapAnywhere},
     {"tap twice", 35, &Monkey::tapTwice}, {"tap two", 25, &Monkey::tapTwoTargets},
     {"drag", 25, &Monkey::dragTarget},    {"drag anywhere", 15, &Monkey::dragAnywhere},
-    {"scribble", 15, &Monkey::scribble},  {"hold through an interruption", 6, &Monkey::holdThroughInterruption},
+    {"scribble", 25, &Monkey::scribble},  {"hold through an interruption", 6, &Monkey::holdThroughInterruption},
     {"back", 1, &Monkey::pressBack},      {"leave and return", 4, &Monkey::leaveAndReturn},
     {"clock", 6, &Monkey::jumpClock},     {"network", 3, &Monkey::changeNetwork},
     {"video", 3, &Monkey::changeVideo},   {"sunshine", 1, &Monkey::findSunshine},
@@ -64,6 +66,7 @@ void Monkey::play(int events, int stay) try {
     m_walker.goTo(drawNextScreen());
     check();
 } catch (const std::runtime_error& error) {
+    check();
     report(error.what());
 }
 
@@ -144,14 +147,14 @@ void Monkey::report(const std::string& fault) {
 
 void Monkey::tapTwice() {
     const Vec2 point = target();
-    tap(point);
+    m_game.tap(point);
     m_game.skip(between(0, 12));
-    tap(point);
+    m_game.tap(point);
 }
 
 void Monkey::tapTwoTargets() {
-    tap(target());
-    tap(target());
+    m_game.tap(target());
+    m_game.tap(target());
 }
 
 void Monkey::scribble() {
@@ -162,7 +165,7 @@ void Monkey::scribble() {
     if (oneIn(3)) m_game.skip(between(15, 25));
     for (int strokes = between(2, 8); strokes > 0; --strokes) {
         const Vec2 from = std::exchange(finger, pointIn(middle));
-        slide(from, finger, between(2, 8));
+        m_game.slide(from, finger, between(2, 8));
     }
     m_game.up(finger);
 }
@@ -171,7 +174,7 @@ void Monkey::holdThroughInterruption() {
     const Vec2 from = target();
     const Vec2 to = oneIn(2) ? from : anywhere();
     m_game.down(from);
-    slide(from, to, between(0, 4));
+    m_game.slide(from, to, between(0, 4));
     m_game.skip(between(0, 40));
     oneIn(8) ? pressBack() : leaveAndReturn();
     m_game.move(to);
@@ -200,23 +203,14 @@ void Monkey::findSunshine() {
     for (CoinLayer* counter : nodesOfType<CoinLayer>(m_nodes)) counter->addCoinWithAction(between(1, 30), {});
 }
 
-void Monkey::tap(Vec2 point) {
-    m_game.down(point);
-    m_game.up(point);
-}
-
 void Monkey::drag(Vec2 from) {
     const Vec2 to = anywhere();
-    m_game.down(from);
-    slide(from, to, between(1, 10));
-    m_game.up(to);
-}
-
-void Monkey::slide(Vec2 from, Vec2 to, int moves) {
-    for (int i = 1; i <= moves; ++i) m_game.move(from + (to - from) * (static_cast<float>(i) / moves));
+    m_game.drag(from, to, between(1, 10));
 }
 
 Vec2 Monkey::target() {
+    if (const NodeInfo* closer = findCloser(m_nodes); closer && oneIn(kDialogPatience)) return closer->box.center();
+
     const bool mayLeave = oneIn(kExitReluctance);
     std::vector<const NodeInfo*> targets;
     for (const NodeInfo& node : m_nodes) {

@@ -15,7 +15,7 @@
 class Monkey {
 public:
     // The game must have been launched.
-    Monkey(Playtest& game, unsigned long seed) : m_game(game), m_walker(game), m_random(seed) {}
+    Monkey(Player& game, unsigned long seed) : m_game(game), m_walker(game), m_random(seed) {}
 
     // Visits the screens in a random order, each for about `stay` events. Ends early only when the game is stuck.
     void play(int events, int stay);
@@ -44,8 +44,8 @@ private:
     void checkAtRest();
     void report(const std::string& fault);
 
-    void tapTarget() { tap(target()); }
-    void tapAnywhere() { tap(anywhere()); }
+    void tapTarget() { m_game.tap(target()); }
+    void tapAnywhere() { m_game.tap(anywhere()); }
     void tapTwice();
     void tapTwoTargets();
     void dragTarget() { drag(target()); }
@@ -61,9 +61,7 @@ private:
     void wait() { m_game.skip(between(10, 90)); }
     void look() { m_game.step(); }
 
-    void tap(engine::Vec2 point);
     void drag(engine::Vec2 from);
-    void slide(engine::Vec2 from, engine::Vec2 to, int moves);
     // Something that takes touches: a widget, a tool, a grid's cell or a node with a listener.
     engine::Vec2 target();
     engine::Vec2 anywhere();
@@ -71,7 +69,7 @@ private:
     int between(int least, int most) { return least + static_cast<int>(m_random() % (most - least + 1)); }
     bool oneIn(int cases) { return between(1, cases) == 1; }
 
-    Playtest& m_game;
+    Player& m_game;
     Walker m_walker;
     std::mt19937 m_random;
     // As the event began.

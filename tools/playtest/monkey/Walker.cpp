@@ -26,7 +26,6 @@ constexpr int kFramesPerTry = Playtest::kFramesPerSecond / 2;
 constexpr int kMostTries = 120;
 constexpr int kFramesPerLook = 10;
 constexpr int kMostFramesBetweenScreens = 15 * Playtest::kFramesPerSecond;
-constexpr int kSwipeMoves = 6;
 
 // The topmost.
 template <class Matches>
@@ -78,10 +77,15 @@ bool isWithinReach(const NodeInfo& node) {
 }
 
 bool isExit(const NodeInfo& node, std::optional<Screen> screen) {
-    if (node.name == "btn_next") return screen != Spa && screen != MakeUp;  // There it turns the shelf's pages.
+    const bool turnsPage = (screen == Spa || screen == MakeUp) && node.image && node.image->ends_with("btn_next.png");
+    if (node.name == "btn_next") return !turnsPage;
     const bool isArea = node.tag >= kFirstAreaTag && node.tag < kFirstAreaTag + std::ssize(kMapAreas);
     return isArea || node.tag == kCollageBackTag || node.tag == kCollageNextTag ||
            isNamed(node, {"btn_play", "btn_skip", "btn_home", "btn_map"});
+}
+
+const NodeInfo* findCloser(std::span<const NodeInfo> nodes) {
+    return findNamed(nodes, {"btn_close", "btn_cloes"});
 }
 
 void Walker::goTo(Screen destination) {
@@ -114,29 +118,20 @@ void Walker::leave(Screen screen, Screen destination) {
 }
 
 void Walker::tryToLeave(Nodes nodes, Screen screen, Screen destination) {
-    if (const NodeInfo* closer = findNamed(nodes, {"btn_close", "btn_cloes"})) return tap(closer->box.center());
+    if (const NodeInfo* closer = findCloser(nodes)) return m_game.tap(*closer);
     if (screen == Map) {
-        if (const NodeInfo* hand = findNamed(nodes, {"hand"})) tap(hand->node->toWorld({}));
+        if (const NodeInfo* hand = findNamed(nodes, {"hand"})) m_game.tap(hand->node->toWorld({}));
         if (destination != Home) return tryToEnter(nodes, destination == Collage ? Garden : destination);
     }
-    // With the buttons away, a tap beside it turns a photo over.
-    const NodeInfo* exit = findExit(nodes, screen, destination);
-    tap(exit ? exit->box.center() : Vec2(1, visibleSize().height / 2));
+    if (findNamed(nodes, {"photo_frame"})) return m_game.tap(Vec2(1, 1));  // A tap beside it turns it away.
+    if (const NodeInfo* exit = findExit(nodes, screen, destination)) m_game.tap(*exit);
 }
 
 void Walker::tryToEnter(Nodes map, Screen module) {
     const int tag = kFirstAreaTag + static_cast<int>(std::ranges::find(kMapAreas, module) - kMapAreas.begin());
-    if (const NodeInfo* area = findTagged(map, tag)) return tap(area->box.center());
+    if (const NodeInfo* area = findTagged(map, tag)) return m_game.tap(*area);
 
     const bool liesLeft = module == Spa || module == MakeUp;
-    const Vec2 move(visibleSize().width / (liesLeft ? 2 : -2) / kSwipeMoves, 0);
-    Vec2 finger = visibleSize().center();
-    m_game.down(finger);
-    for (int i = 0; i < kSwipeMoves; ++i) m_game.move(finger += move);
-    m_game.up(finger);
-}
-
-void Walker::tap(Vec2 point) {
-    m_game.down(point);
-    m_game.up(point);
+    const Vec2 middle = visibleSize().center();
+    m_game.drag(middle, middle + Vec2(liesLeft ? middle.x : -middle.x, 0));
 }

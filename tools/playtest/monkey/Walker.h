@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "playtest/Playtest.h"
+#include "playtest/Player.h"
 
 enum class Screen { Home, Map, Spa, MakeUp, DressUp, Garden, Collage };
 inline constexpr int kScreenCount = 7;
@@ -19,10 +19,12 @@ std::optional<Screen> screenOf(std::span<const NodeInfo> nodes);
 bool isWithinReach(const NodeInfo& node);
 // A tap on it leads to another screen.
 bool isExit(const NodeInfo& node, std::optional<Screen> screen);
+// The button that closes the topmost dialog; null when none is open.
+const NodeInfo* findCloser(std::span<const NodeInfo> nodes);
 
 class Walker {
 public:
-    explicit Walker(Playtest& game) : m_game(game) {}
+    explicit Walker(Player& game) : m_game(game) {}
 
     // Takes the "next" button where that leads there, else goes by the map. Returns as the screen's fade ends.
     // Throws std::runtime_error when one screen holds her for a minute.
@@ -36,7 +38,6 @@ private:
     void leave(Screen screen, Screen destination);
     void tryToLeave(Nodes nodes, Screen screen, Screen destination);
     void tryToEnter(Nodes map, Screen module);
-    void tap(engine::Vec2 point);
 
-    Playtest& m_game;
+    Player& m_game;
 };

@@ -27,7 +27,7 @@ void printOutcome(const Monkey& monkey) {
 }
 
 int play(int events, const PlaytestOptions& options) try {
-    Playtest game;
+    Player game;
     game.launch(options);
     Monkey monkey(game, options.seed);
     if (!options.data.empty()) {
