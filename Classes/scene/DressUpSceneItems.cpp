@@ -56,7 +56,6 @@ void DressUpScene::rewardCallBack(Object* data) {
         // In another category that index is another item.
         if (result->getName() == adapter->getType()) itemClick(grid, result->getIndex());
     }
-    RKAudioUtil::getInstance()->resumeBackgroundMusic();
 }
 
 void DressUpScene::rewardLoadChangedCallBack(Object*) {

@@ -83,7 +83,6 @@ void MakeUpScene::rewardCallBack(const RewardData& result) {
         if (result.getIndex() != 0 && gridShows(result.getName())) itemClick(grid, result.getIndex());
     }
     if (!RKAdsManager::getInstance()->isRewardAvailable()) locks.showOffers(false);
-    RKAudioUtil::getInstance()->resumeBackgroundMusic();
 }
 
 void MakeUpScene::rewardLoadChangedCallBack() {

@@ -70,7 +70,6 @@ void MapScene::playVideo() {
 void MapScene::rewardCallBack(Object* data) {
     offerVideoIfReady();
     if (const auto* reward = dynamic_cast<RewardData*>(data); reward && reward->wasWatched()) showVideoReward();
-    RKAudioUtil::getInstance()->resumeBackgroundMusic();
 }
 
 void MapScene::rewardLoadChangedCallBack(Object*) {

@@ -4,6 +4,7 @@
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/audio/Audio.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Image.h"
 #include "engine/ui/Text.h"
@@ -183,6 +184,23 @@ TEST_F(DressUp, AVideoUnlocksOnlyWhatItWasFor) {
     }
     EXPECT_EQ(worn("hair_1"), "6_1");
     EXPECT_EQ(balance(), 51);
+}
+
+TEST_F(DressUp, LeavingDropsAVideoThatHasNotBegunAndLeavesNoMusicPaused) {
+    start();
+    tapItem(6);
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(Audio::instance().isMusicPaused());
+    waitForScene("MapScene");
+
+    returnLater();
+    tapItem(6);
+    wait(0.5f);
+    EXPECT_TRUE(Audio::instance().isMusicPaused());
+    enter([] { return Scene::create(); });
+    wait(1);
+    EXPECT_FALSE(Audio::instance().isMusicPaused());
 }
 
 TEST_F(DressUp, TheGridEndsUpShowingTheLastOfSeveralQuickTabs) {

@@ -30,6 +30,7 @@ void requestVideo(const std::string& category, long index, float delay, DuringVi
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
     scene->scheduleOnce("request_video", delay, [=] {
+        if (Director::instance().runningScene() != scene) return;  // She is leaving: nobody would unlock the item.
         RKRewardManager::getInstance()->showRewardAd(category, index);
         if (music == DuringVideo::MusicPauses) RKAudioUtil::getInstance()->pauseBackgroundMusic();
     });

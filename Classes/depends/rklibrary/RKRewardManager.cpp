@@ -1,6 +1,7 @@
 #include "depends/rklibrary/RKRewardManager.h"
 
 #include "depends/rklibrary/RKAdsManager.h"
+#include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Scheduler.h"
@@ -46,6 +47,8 @@ void RKRewardManager::exitRewardAD(const std::string& productID, int /*amount*/,
         result->setName(rewardName);
         result->setIndex(rewardIndex);
         NotificationCenter::instance().post(kRewardPlayedNotification, result);
+        // The scene that paused it for the video may have gone by now.
+        RKAudioUtil::getInstance()->resumeBackgroundMusic();
     });
 }
 

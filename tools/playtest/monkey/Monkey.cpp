@@ -6,6 +6,7 @@
 #include "data/IRCManager.h"
 #include "depends/component/gridview/GridView.h"
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
+#include "depends/component/runtimetool/tool_core/ToolPageControl.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
@@ -46,6 +47,30 @@ std::vector<T*> nodesOfType(std::span<const NodeInfo> nodes) {
 
 int balance() {
     return IRCManager::getInstance()->getTotalVGC();
+}
+
+std::vector<std::string> faultsAtRest(std::span<const NodeInfo> nodes) {
+    std::vector<std::string> faults;
+    bool isToolAtWork = false;
+    for (const Tool* tool : nodesOfType<Tool>(nodes)) {
+        const bool isActive = ToolManager::getInstance()->isActive(tool);
+        if (!isActive && tool->isActionLock()) faults.push_back("The tool " + tool->getToolTag() + " stays locked");
+        isToolAtWork |= isActive;
+    }
+    for (const ToolPageControl* shelf : nodesOfType<ToolPageControl>(nodes)) {
+        if (shelf->getPageCount() > 0 && std::abs(shelf->getPages()[shelf->getCurPageIndex() - 1]->position().x) > 1)
+            faults.emplace_back("The shelf stands between two pages");
+    }
+    for (CoinLayer* counter : nodesOfType<CoinLayer>(nodes)) {
+        if (std::ranges::count(listNodes(counter), std::to_string(balance()), &NodeInfo::text) == 0)
+            faults.emplace_back("The counter does not show the balance");
+    }
+    const Audio& audio = Audio::instance();
+    const RKAudioUtil& settings = *RKAudioUtil::getInstance();
+    if (audio.isAnyEffectLooping() && !isToolAtWork) faults.emplace_back("A sound goes on");
+    if (audio.isMusicPaused() && settings.getAudioState() && settings.getBgMusicState())
+        faults.emplace_back("The music stays paused");
+    return faults;
 }
 
 }  // namespace
@@ -118,26 +143,14 @@ void Monkey::check() {
 }
 
 void Monkey::checkAtRest() {
-    m_game.skip(kFramesToRest);
-    const std::string where = " in " + std::string(nameOf(m_walker.arrive()));
-    const std::vector<NodeInfo> nodes = m_game.tree();
+    // A change of screen may be under way, and the new one has to come to rest too.
+    do {
+        m_screen = m_walker.arrive();
+        m_game.skip(kFramesToRest);
+        m_nodes = m_game.tree();
+    } while (screenOf(m_nodes) != m_screen);
 
-    bool isToolAtWork = false;
-    for (const Tool* tool : nodesOfType<Tool>(nodes)) {
-        if (ToolManager::getInstance()->isActive(tool)) {
-            isToolAtWork = true;
-        } else if (tool->isActionLock()) {
-            report("The tool " + tool->getToolTag() + " stays locked" + where);
-        }
-    }
-    for (CoinLayer* counter : nodesOfType<CoinLayer>(nodes)) {
-        if (std::ranges::count(listNodes(counter), std::to_string(balance()), &NodeInfo::text) == 0)
-            report("The counter does not show the balance" + where);
-    }
-    const Audio& audio = Audio::instance();
-    if (audio.isAnyEffectLooping() && !isToolAtWork) report("A sound goes on" + where);
-    const bool isMusicOn = RKAudioUtil::getInstance()->getAudioState() && RKAudioUtil::getInstance()->getBgMusicState();
-    if (isMusicOn && audio.isMusicPaused()) report("The music stays paused" + where);
+    for (const std::string& fault : faultsAtRest(m_nodes)) report(fault + " in " + nameOf(*m_screen).data());
     if (onRest) onRest(m_events);
 }
 
