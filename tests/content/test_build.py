@@ -176,6 +176,7 @@ class BuildTest(unittest.TestCase):
             ("x.png", "bad.svg", svg('<path data-shape="taper" d="M0,0 h5"/>'), "only M, C, Q and L"),
             ("x.csb", "bad.json", "{,}", "line 1 column 2"),
             ("x.csb", "bad.json", {"children": [{"image": "good.png", "pressed": "gone.png"}]}, "names gone.png"),
+            ("x.csb", "bad.json", {"children": [{"sound": "gone.mp3"}]}, "names gone.mp3"),
             ("x.ExportJson", "bad.json", {"atlas": "m.atlas", "bones": [{"name": "a", "displays": ["b"]}]}, "m.atlas#b"),
             ("x.json", "bad.json", bones("nobody"), 'unknown parent "nobody"'),
             ("x.json", "bad.json", bones("1", "0"), "its own ancestor"),

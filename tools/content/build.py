@@ -54,7 +54,7 @@ def make(rule, out, cache):
         made = kind_of(rule).build(rule, bench)
     except ContentError as error:
         return f"{rule.manifest}: {rule.paths[0]}: {error}"
-    except (KeyError, TypeError, ValueError, AttributeError, IndexError) as error:
+    except (LookupError, TypeError, ValueError, AttributeError, ArithmeticError, RecursionError) as error:
         return f"{rule.manifest}: {rule.paths[0]}: malformed rule or source ({error!r})"
     for path, data in (made if isinstance(made, dict) else dict.fromkeys(rule.paths, made)).items():
         if not (out / path).is_file() or (out / path).read_bytes() != data:

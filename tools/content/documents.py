@@ -8,7 +8,7 @@ from xml.parsers.expat import ExpatError
 from errors import ContentError
 
 PICTURE_SUFFIXES = (".png", ".jpg")
-LAYOUT_ASSET_KEYS = {"image", "pressed", "disabled", "selected", "thumb", "bar", "file", "font"}
+LAYOUT_ASSET_KEYS = {"image", "pressed", "disabled", "selected", "thumb", "bar", "file", "font", "sound"}
 RIG_IMAGE_KEYS = {"image", "display", "displays"}
 
 

@@ -43,7 +43,7 @@ def _expanded(element):
     }
     try:
         group = ElementTree.fromstring(f"<g>{_SHAPES[name](element, **options)}</g>")
-    except (TypeError, ValueError, LookupError) as error:
+    except (TypeError, ValueError, LookupError, ArithmeticError) as error:
         raise ValueError(f'shape "{name}" {element.get("d", "")[:40]}: {error}') from error
     group.attrib.update(outer)
     expand(group)
