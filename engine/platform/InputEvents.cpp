@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,14 @@ void deliverFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger) {
     deliverTouch(phase, static_cast<int>(finger.fingerId), Vec2(finger.x, finger.y) * window.vec());
 }
 
+void deliverText(const SDL_TextInputEvent& typed) {
+    if (TextField* field = TextField::focused()) field->insert(typed.text);
+}
+
 void deliverKey(const SDL_KeyboardEvent& key) {
+    if (key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_BACKSPACE) {
+        if (TextField* field = TextField::focused()) field->deleteBackward();
+    }
     if (key.repeat || (key.keysym.sym != SDLK_ESCAPE && key.keysym.sym != SDLK_AC_BACK)) return;
     if (key.type == SDL_KEYDOWN) {
         Input::instance().pressKey(Key::Back);
@@ -61,8 +69,15 @@ void deliverInput(const SDL_Event& event) {
         case SDL_FINGERUP: return deliverFinger(TouchPhase::Ended, event.tfinger);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return deliverKey(event.key);
+        case SDL_TEXTINPUT: return deliverText(event.text);
         default: return;
     }
+}
+
+void followTextFocus() {
+    const bool typing = TextField::focused() != nullptr;
+    if (typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 }  // namespace engine

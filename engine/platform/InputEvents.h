@@ -1,5 +1,5 @@
 // Turns the desktop's input into the game's: the left mouse button and the touch screen are fingers,
-// and Escape is the back key.
+// Escape is the back key, and the keyboard types into the text field that has the focus.
 #pragma once
 
 union SDL_Event;
@@ -8,5 +8,7 @@ namespace engine {
 
 // Events of other kinds are ignored.
 void deliverInput(const SDL_Event& event);
+// Lets the system compose text, with whatever pop-ups that takes, only while a text field has the focus.
+void followTextFocus();
 
 }  // namespace engine

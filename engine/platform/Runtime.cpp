@@ -26,6 +26,8 @@ using Seconds = std::chrono::duration<float>;
 
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrame = 0.1f;
+// A request to end that comes as a signal may reach any thread of the host, and then does not wake this one.
+constexpr int kBackgroundNapMillis = 250;
 
 }  // namespace
 
@@ -95,6 +97,7 @@ void Runtime::setCovered(bool covered) {
 
 void Runtime::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    followTextFocus();
 }
 
 void Runtime::loop() {
@@ -103,7 +106,7 @@ void Runtime::loop() {
     Clock::time_point due = lastFrame;
     for (pollEvents(); !director.isEnding(); pollEvents()) {
         if (m_inBackground) {
-            SDL_WaitEvent(nullptr);
+            SDL_WaitEventTimeout(nullptr, kBackgroundNapMillis);
             continue;
         }
         const Clock::time_point now = Clock::now();
@@ -125,6 +128,7 @@ void Runtime::handle(const SDL_Event& event) {
 
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::instance().refit();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return enterBackground();

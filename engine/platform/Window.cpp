@@ -78,7 +78,6 @@ bool Window::open(const LaunchOptions& options, const SurfaceFormat& format) {
     }
     if (!options.offScreen) {
         SDL_GL_SetSwapInterval(1);
-        SDL_StopTextInput();
         loadIcon();
     }
     setDesignSize(frameSize());

@@ -13,6 +13,8 @@
 #include "engine/platform/SystemLog.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -121,6 +123,28 @@ TEST(Runtime, DeliversFingersEscapeAndMinimising) {
     EXPECT_THAT(game.heard, ElementsAre("back", "down 50 75", "cancel 50 75", "background", "foreground"));
     stage.reloadStore();
     EXPECT_EQ(Store::instance().readInt("unflushed"), 1);
+}
+
+TEST(Runtime, TypesIntoATappedFieldByWholeCharacters) {
+    Stage stage({200, 200});
+    stage.writeFile("form.csb", R"({"children": [{"type": "field", "name": "field", "placeholder": "Name", "at": 100,
+        "font": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}]})");
+    auto* field = stage.add(Layout::load("form.csb"))->find<TextField>("field");
+    const auto shownAfter = [&](SDL_Event event, int times = 1) {
+        for (int i = 0; i < times; ++i) post(event);
+        Runtime::instance().pollEvents();
+        return field->label().text();
+    };
+    const SDL_Event typing{.text = {.type = SDL_TEXTINPUT, .text = "Zoë"}};
+    const SDL_Event backspace{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}};
+
+    EXPECT_EQ(shownAfter(typing), "Name");
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    stage.tap(field);
+    EXPECT_EQ(shownAfter(typing), "Zoë");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    EXPECT_EQ(shownAfter(backspace), "Zo");
+    EXPECT_EQ(shownAfter(backspace, 3), "Name");
 }
 
 TEST(Runtime, PacesFramesClampsAStallAndSavesWhenTheWindowCloses) {

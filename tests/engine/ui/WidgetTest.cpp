@@ -137,18 +137,4 @@ TEST_F(Widgets, ANumberGrowsWithItsDigitsUpToItsLimit) {
     EXPECT_EQ(pixel({122, 100}), kBlack);
 }
 
-TEST_F(Widgets, ATappedFieldIsTypedIntoByWholeCharacters) {
-    auto* field = showLayout(R"({"children": [{"type": "field", "name": "field", "placeholder": "Name", "at": 100,
-        "font": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}]})")
-                      ->find<TextField>("field");
-    tap(field);
-    ASSERT_EQ(TextField::focused(), field);
-    field->insert("Zoë");
-    field->deleteBackward();
-    EXPECT_EQ(field->label().text(), "Zo");
-    for (int i = 0; i < 3; ++i) field->deleteBackward();
-    EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(field->label().text(), "Name");
-}
-
 }  // namespace
