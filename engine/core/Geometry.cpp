@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 
 namespace engine {
 
@@ -35,7 +34,7 @@ Rect Affine::apply(const Rect& rect) const {
     const Vec2 across = Vec2{a, b} * rect.width;
     const Vec2 up = Vec2{c, d} * rect.height;
     const Vec2 extent = glm::abs(across) + glm::abs(up);
-    return {apply(rect.origin()) + glm::min(across, 0.0f) + glm::min(up, 0.0f), Size{extent.x, extent.y}};
+    return {apply(rect.origin()) + glm::min(across, 0.0f) + glm::min(up, 0.0f), Size(extent)};
 }
 
 Affine Affine::inverse() const {

@@ -1,9 +1,11 @@
 // Points, sizes, rectangles and 2D transforms. Units are points with y up; angles are degrees, clockwise.
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -18,6 +20,7 @@ struct Size {
     constexpr Size() = default;
     template <class W, class H>
     constexpr Size(W w, H h) : width(static_cast<float>(w)), height(static_cast<float>(h)) {}
+    constexpr explicit Size(Vec2 extent) : width(extent.x), height(extent.y) {}
 
     constexpr Vec2 vec() const { return {width, height}; }
     constexpr Vec2 center() const { return {width / 2, height / 2}; }
@@ -51,6 +54,20 @@ struct Rect {
     Rect intersection(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
+};
+
+// The upright box around points that are added one by one.
+class Extent {
+public:
+    void add(Vec2 point) {
+        m_low = glm::min(m_low, point);
+        m_high = glm::max(m_high, point);
+    }
+    Rect box() const { return m_low.x > m_high.x ? Rect{} : Rect(m_low, Size(m_high - m_low)); }
+
+private:
+    Vec2 m_low{std::numeric_limits<float>::max()};
+    Vec2 m_high{std::numeric_limits<float>::lowest()};
 };
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -21,12 +21,6 @@ void Subscriptions::remove(const Object* owner, std::string_view name) {
     }
 }
 
-void Subscriptions::removeAll(const Object* owner) {
-    for (const auto& entry : m_entries) {
-        if (entry->owner == owner) entry->owner = nullptr;
-    }
-}
-
 std::size_t Subscriptions::count() const {
     return std::ranges::count_if(m_entries, [](const auto& entry) { return entry->owner != nullptr; });
 }

@@ -20,7 +20,6 @@ public:
 
     // Ends the owner's subscriptions to the name.
     void remove(const Object* owner, std::string_view name);
-    void removeAll(const Object* owner);
     std::size_t count() const;
 
 protected:

@@ -30,10 +30,6 @@ void Scheduler::unscheduleAll(const Object* target) {
     }
 }
 
-bool Scheduler::isScheduled(const Object* target, std::string_view key) const {
-    return find(target, key) != nullptr;
-}
-
 Scheduler::Timer* Scheduler::find(const Object* target, std::string_view key) const {
     if (!target) return nullptr;
     const auto found =

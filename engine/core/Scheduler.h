@@ -31,7 +31,6 @@ public:
     void scheduleOnce(const Object* target, std::string_view key, float delay, Task task);
     void unschedule(const Object* target, std::string_view key);
     void unscheduleAll(const Object* target);
-    bool isScheduled(const Object* target, std::string_view key) const;
 
     // The only operation that any thread may call. The task runs in the next update.
     void runOnMainThread(Task task);

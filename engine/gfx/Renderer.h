@@ -56,9 +56,6 @@ public:
     void fill(const Rect& rect, const Affine& transform, Color color);
     void drawMesh(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                   const Affine& transform = {}, Color tint = kWhite);
-    // The corners go round the quad, either way.
-    void drawQuad(const Material& material, std::span<const Vertex, 4> corners, const Affine& transform = {},
-                  Color tint = kWhite);
     // Sends what has been batched. Changes of state and read-backs do so themselves.
     void flush();
     void flushIfUsing(const Program* program);

@@ -70,23 +70,17 @@ void keepShowing(const Texture& texture, std::span<const Vertex> vertices, std::
     };
     kept.clear();
     for (; indices.size() >= 3; indices = indices.subspan(3)) {
-        const std::array corners{pixelOf(indices[0]), pixelOf(indices[1]), pixelOf(indices[2])};
-        const Vec2 low = glm::min(corners[0], glm::min(corners[1], corners[2]));
-        const Vec2 extent = glm::max(corners[0], glm::max(corners[1], corners[2])) - low;
-        if (texture.coverage().mayShow({low.x, low.y, extent.x, extent.y})) {
-            kept.insert(kept.end(), indices.begin(), indices.begin() + 3);
-        }
+        const auto triangle = indices.first(3);
+        Extent extent;
+        for (const std::uint16_t index : triangle) extent.add(pixelOf(index));
+        if (texture.coverage().mayShow(extent.box())) kept.insert(kept.end(), triangle.begin(), triangle.end());
     }
 }
 
 Rect boxAround(std::span<const Vertex> vertices) {
-    Vec2 low = vertices[0].position;
-    Vec2 high = low;
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    return {low, Size(high.x - low.x, high.y - low.y)};
+    Extent extent;
+    for (const Vertex& vertex : vertices) extent.add(vertex.position);
+    return extent.box();
 }
 
 }  // namespace
@@ -142,11 +136,6 @@ void Renderer::drawMesh(const Material& material, std::span<const Vertex> vertic
         m_vertices.push_back({transform.apply(vertex.position), vertex.uv, vertex.color * color});
     }
     submit(resolve(material, false), m_vertices, indices);
-}
-
-void Renderer::drawQuad(const Material& material, std::span<const Vertex, 4> corners, const Affine& transform,
-                        Color tint) {
-    drawMesh(material, corners, kQuadIndices, transform, tint);
 }
 
 // A program of the caller's may paint where the texture is transparent, and so does a mask without a threshold.

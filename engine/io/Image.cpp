@@ -33,10 +33,15 @@ bool isWholeJpeg(std::string_view bytes) {
     return bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
 }
 
+// The decoder would notice, but print a complaint of its own that names no file.
+bool isWholePng(std::string_view bytes) {
+    return bytes.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
+}
+
 SDL_Surface* decode(std::string_view bytes) {
     startCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
-    if (IMG_isPNG(stream.get())) return IMG_LoadPNG_RW(stream.get());
+    if (IMG_isPNG(stream.get()) && isWholePng(bytes)) return IMG_LoadPNG_RW(stream.get());
     if (IMG_isJPG(stream.get()) && isWholeJpeg(bytes)) return IMG_LoadJPG_RW(stream.get());
     SDL_SetError("not a whole PNG or JPEG picture");
     return nullptr;

@@ -40,18 +40,14 @@ std::int64_t Store::readInt64(std::string_view key, std::int64_t fallback) const
 }
 
 float Store::readFloat(std::string_view key, float fallback) const {
-    return static_cast<float>(readDouble(key, fallback));
-}
-
-double Store::readDouble(std::string_view key, double fallback) const {
-    if (const auto* whole = find<std::int64_t>(key)) return static_cast<double>(*whole);
+    if (const auto* whole = find<std::int64_t>(key)) return static_cast<float>(*whole);
     const auto* value = find<double>(key);
-    return value ? *value : fallback;
+    return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string Store::readString(std::string_view key, std::string fallback) const {
-    const auto* value = find<std::string>(key);
-    return value ? *value : std::move(fallback);
+    if (const auto* value = find<std::string>(key)) return *value;
+    return fallback;
 }
 
 void Store::set(std::string_view key, Value value) {

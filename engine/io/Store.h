@@ -23,9 +23,8 @@ public:
     bool readBool(std::string_view key, bool fallback = false) const;
     int readInt(std::string_view key, int fallback = 0) const;
     std::int64_t readInt64(std::string_view key, std::int64_t fallback = 0) const;
-    // A whole number will do for these two.
+    // A whole number will do.
     float readFloat(std::string_view key, float fallback = 0) const;
-    double readDouble(std::string_view key, double fallback = 0) const;
     std::string readString(std::string_view key, std::string fallback = {}) const;
 
     void setBool(std::string_view key, bool value) { set(key, value); }

@@ -39,7 +39,6 @@ std::shared_ptr<const Atlas> Atlas::load(const std::string& path) {
             const AtlasPage page =
                 loadPage(std::filesystem::path(path).replace_filename(entry.at("image").get<std::string>()));
             if (!page.texture) throw std::runtime_error("the page " + page.name + " cannot be loaded");
-            atlas.m_pages.push_back(page);
             forEachEntry(entry, "regions", [&](const std::string& name, const Json& rectangle) {
                 atlas.m_regions[name] = readRegion(page, rectangle);
             });

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/gfx/Texture.h"
 
@@ -29,15 +28,12 @@ public:
     // Null, after a log line, when the file is malformed or a page is missing.
     [[nodiscard]] static std::shared_ptr<const Atlas> load(const std::string& path);
 
-    const std::vector<AtlasPage>& pages() const { return m_pages; }
-
     // An image is a region's name, a picture's path, or empty for a blank. Throws for an unknown region.
     void check(const std::string& image) const;
     // Loads a plain picture; a missing one is a blank.
     AtlasRegion region(const std::string& image) const;
 
 private:
-    std::vector<AtlasPage> m_pages;
     std::map<std::string, AtlasRegion> m_regions;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
-#include <limits>
 
 #include "engine/gfx/Renderer.h"
 
@@ -13,22 +11,6 @@ namespace {
 // Below this many screen pixels to one of its own, a picture loses fine lines and shimmers as it moves.
 constexpr float kSmallestSmoothScale = 0.55f;
 constexpr int kMostHalvings = 3;
-
-// The upright box around some points.
-class Extent {
-public:
-    void add(Vec2 point) {
-        m_low = glm::min(m_low, point);
-        m_high = glm::max(m_high, point);
-    }
-    Rect box() const {
-        return m_low.x > m_high.x ? Rect{} : Rect(m_low.x, m_low.y, m_high.x - m_low.x, m_high.y - m_low.y);
-    }
-
-private:
-    Vec2 m_low{std::numeric_limits<float>::max()};
-    Vec2 m_high{std::numeric_limits<float>::lowest()};
-};
 
 }  // namespace
 

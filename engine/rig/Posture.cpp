@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/rig/RigFile.h"
-#include "engine/scene/Keyframes.h"
+#include "engine/scene/Easing.h"
 
 namespace engine {
 namespace {

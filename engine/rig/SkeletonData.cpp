@@ -74,8 +74,7 @@ void readPlacement(AttachmentData& data, const Json& slot, Vec2 bonePosition) {
         if (bounds.isEmpty()) throw std::runtime_error("bounds are left, bottom, right, top: " + slot["bounds"].dump());
         data.center = bounds.center();
         data.size = bounds.size();
-        const Vec2 pixels = readVec(slot, "pixels", bounds.size().vec());
-        data.blankPixels = {pixels.x, pixels.y};
+        data.blankPixels = Size(readVec(slot, "pixels", bounds.size().vec()));
     } else {
         data.center = readVec(slot, "at", bonePosition);
         data.scale = readVec(slot, "scale", {1, 1});

@@ -30,7 +30,14 @@ void ActionRunner::start(Node& node, const Ref<Action>& action) {
 
 void ActionRunner::stop(Node& node, Action* action) {
     const Ref<Action> keepAlive = action;
-    if (std::erase(node.m_actions, action) > 0) action->m_run = 0;
+    if (release(node, action)) action->interrupt(node);
+}
+
+// Answers whether the node was running it.
+bool ActionRunner::release(Node& node, Action* action) {
+    if (std::erase(node.m_actions, action) == 0) return false;
+    action->m_run = 0;
+    return true;
 }
 
 void ActionRunner::update(float dt) {
@@ -39,7 +46,7 @@ void ActionRunner::update(float dt) {
         if (m_runs[i].isOver() || !m_runs[i].node->isOnStage()) continue;
         const Ref<Node> node = m_runs[i].node.get();
         const Ref<Action> action = m_runs[i].action.get();
-        if (action->step(*node, dt) && !m_runs[i].isOver()) stop(*node, action);
+        if (action->step(*node, dt) && !m_runs[i].isOver()) release(*node, action);
     }
     std::erase_if(m_runs, [](const Run& run) { return run.isOver(); });
 }

@@ -19,6 +19,8 @@ public:
     virtual void start(Node& node) = 0;
     // Answers whether the action has ended.
     virtual bool step(Node& node, float dt) = 0;
+    // Called when it is stopped before its end, which may be from inside its own step.
+    virtual void interrupt(Node& /*node*/) {}
 
 protected:
     bool isRunning() const { return m_run != 0; }
@@ -68,6 +70,8 @@ private:
 
         bool isOver() const { return !node || !action || action->m_run != id; }
     };
+
+    static bool release(Node& node, Action* action);
 
     std::vector<Run> m_runs;
     unsigned long m_lastRun = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
@@ -42,6 +43,7 @@ float totalDuration(const std::vector<ActionRef>& actions) {
 }
 
 // The steps one after the other, `rounds` times over. However far time jumps, every step is begun and ended.
+// When one of them stops the action, the instant steps that follow it still happen, and nothing later.
 class Sequence final : public TimedAction {
 public:
     Sequence(std::vector<ActionRef> steps, int rounds)
@@ -53,12 +55,19 @@ public:
         m_index = 0;
         m_stepStart = 0;
         m_stepBegun = false;
+        m_interrupted = false;
+    }
+
+    void interrupt(Node& node) override {
+        m_interrupted = true;
+        for (const ActionRef& step : m_steps) step->interrupt(node);
     }
 
     void apply(Node& node, float progress) override {
         const float time = progress * duration();
         while (m_index < m_count) {
             TimedAction& step = *m_steps[m_index % m_steps.size()];
+            if (m_interrupted && !m_stepBegun && step.duration() > 0) return;
             if (!std::exchange(m_stepBegun, true)) step.begin(node);
 
             const float into = std::max(time - m_stepStart, 0.0f);
@@ -79,6 +88,7 @@ private:
     std::size_t m_index = 0;
     float m_stepStart = 0;
     bool m_stepBegun = false;
+    bool m_interrupted = false;
 };
 
 float longestDuration(const std::vector<ActionRef>& actions) {
@@ -100,6 +110,9 @@ public:
     }
     void apply(Node& node, float progress) override {
         for (const ActionRef& part : m_parts) part->apply(node, progress);
+    }
+    void interrupt(Node& node) override {
+        for (const ActionRef& part : m_parts) part->interrupt(node);
     }
 
 private:
@@ -129,22 +142,47 @@ public:
         return false;
     }
 
+    void interrupt(Node& node) override { m_action->interrupt(node); }
+
 private:
     ActionRef m_action;
     double m_elapsed = 0;
 };
 
+class Eased final : public TimedAction {
+public:
+    Eased(ActionRef action, Easing easing)
+        : TimedAction(action->duration()), m_action(std::move(action)), m_easing(std::move(easing)) {}
+
+    void begin(Node& node) override { m_action->begin(node); }
+    void apply(Node& node, float progress) override { m_action->apply(node, progress >= 1 ? 1 : m_easing(progress)); }
+    void interrupt(Node& node) override { m_action->interrupt(node); }
+
+private:
+    ActionRef m_action;
+    Easing m_easing;
+};
+
+class Blink final : public TimedAction {
+public:
+    Blink(float duration, int times) : TimedAction(duration), m_times(static_cast<float>(times)) {}
+
+    void begin(Node& node) override { m_wasVisible = node.isVisible(); }
+    void apply(Node& node, float progress) override {
+        if (progress >= 1) return interrupt(node);
+        if (m_wasVisible.has_value()) node.setVisible(std::fmod(progress * m_times, 1.0f) > 0.5f);
+    }
+    void interrupt(Node& node) override {
+        if (const auto visible = std::exchange(m_wasVisible, std::nullopt)) node.setVisible(*visible);
+    }
+
+private:
+    float m_times;
+    std::optional<bool> m_wasVisible;  // Known only while it blinks.
+};
+
 ActionRef tween(float duration, Plan plan) {
     return makeRef<Tween>(duration, std::move(plan));
-}
-
-// Unlike a + (b - a) t, this lands exactly on b.
-Vec2 mix(Vec2 from, Vec2 to, float progress) {
-    return {std::lerp(from.x, to.x, progress), std::lerp(from.y, to.y, progress)};
-}
-
-int mix(int from, int to, float progress) {
-    return std::clamp(static_cast<int>(std::lround(std::lerp(from, to, progress))), 0, 255);
 }
 
 // Follows a path from where the node begins. Whatever else moves the node meanwhile shifts the path along.
@@ -164,17 +202,13 @@ Vec2 hop(float height, int jumps, float progress) {
 }
 
 Pass turn(float from, float to) {
-    return [=](Node& node, float t) { node.setRotation(std::lerp(from, to, t)); };
-}
-
-Pass grow(Vec2 from, Vec2 to) {
-    return [=](Node& node, float t) { node.setScale(mix(from, to, t)); };
+    return [=](Node& node, float t) { node.setRotation(blend(from, to, t)); };
 }
 
 }  // namespace
 
 ActionRef moveTo(float duration, Vec2 position) {
-    return travel(duration, [=](Vec2 from, float t) { return mix(from, position, t); });
+    return travel(duration, [=](Vec2 from, float t) { return blend(from, position, t); });
 }
 
 ActionRef moveBy(float duration, Vec2 offset) {
@@ -182,7 +216,7 @@ ActionRef moveBy(float duration, Vec2 offset) {
 }
 
 ActionRef jumpTo(float duration, Vec2 position, float height, int jumps) {
-    return travel(duration, [=](Vec2 from, float t) { return mix(from, position, t) + hop(height, jumps, t); });
+    return travel(duration, [=](Vec2 from, float t) { return blend(from, position, t) + hop(height, jumps, t); });
 }
 
 ActionRef jumpBy(float duration, Vec2 offset, float height, int jumps) {
@@ -211,16 +245,16 @@ ActionRef scaleTo(float duration, float scale) {
 }
 
 ActionRef scaleTo(float duration, Vec2 scale) {
-    return tween(duration, [=](Node& node) { return grow(node.scale(), scale); });
-}
-
-ActionRef scaleBy(float duration, float factor) {
-    return tween(duration, [=](Node& node) { return grow(node.scale(), node.scale() * factor); });
+    return tween(duration, [=](Node& start) -> Pass {
+        return [=, from = start.scale()](Node& node, float t) { node.setScale(blend(from, scale, t)); };
+    });
 }
 
 ActionRef fadeTo(float duration, int opacity) {
     return tween(duration, [=](Node& start) -> Pass {
-        return [=, from = start.opacity()](Node& node, float t) { node.setOpacity(mix(from, opacity, t)); };
+        return [=, from = start.opacity()](Node& node, float t) {
+            node.setOpacity(static_cast<int>(std::lround(blend(from, opacity, t))));
+        };
     });
 }
 
@@ -234,21 +268,12 @@ ActionRef fadeOut(float duration) {
 
 ActionRef tintTo(float duration, Color color) {
     return tween(duration, [=](Node& start) -> Pass {
-        return [=, from = start.color()](Node& node, float t) {
-            const auto channel = [&](std::uint8_t Color::*c) {
-                return static_cast<std::uint8_t>(mix(from.*c, color.*c, t));
-            };
-            node.setColor({channel(&Color::r), channel(&Color::g), channel(&Color::b)});
-        };
+        return [=, from = start.color()](Node& node, float t) { node.setColor(blend(from, color, t)); };
     });
 }
 
 ActionRef blink(float duration, int times) {
-    return tween(duration, [=](Node& start) -> Pass {
-        return [=, wasVisible = start.isVisible()](Node& node, float t) {
-            node.setVisible(t >= 1 ? wasVisible : std::fmod(t * static_cast<float>(times), 1.0f) > 0.5f);
-        };
-    });
+    return makeRef<Blink>(duration, times);
 }
 
 ActionRef delay(float duration) {
@@ -290,11 +315,7 @@ Ref<Action> repeatForever(ActionRef action) {
 }
 
 ActionRef ease(ActionRef action, Easing easing) {
-    const float duration = action->duration();
-    return tween(duration, [action = std::move(action), easing = std::move(easing)](Node& start) -> Pass {
-        action->begin(start);
-        return [&](Node& node, float t) { action->apply(node, t >= 1 ? 1 : easing(t)); };
-    });
+    return makeRef<Eased>(std::move(action), std::move(easing));
 }
 
 }  // namespace engine

@@ -25,14 +25,13 @@ ActionRef rotateTo(float duration, float degrees);
 ActionRef rotateBy(float duration, float degrees);
 ActionRef scaleTo(float duration, float scale);
 ActionRef scaleTo(float duration, Vec2 scale);
-ActionRef scaleBy(float duration, float factor);
 
 // Fades start from the opacity that the node has.
 ActionRef fadeTo(float duration, int opacity);
 ActionRef fadeIn(float duration);
 ActionRef fadeOut(float duration);
 ActionRef tintTo(float duration, Color color);
-// Leaves the node as visible as it was.
+// Leaves the node as visible as it was, also when it is stopped midway.
 ActionRef blink(float duration, int times);
 
 ActionRef delay(float duration);

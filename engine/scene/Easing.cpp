@@ -1,5 +1,6 @@
 #include "engine/scene/Easing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -40,6 +41,22 @@ constexpr std::pair<std::string_view, Curve> kCurves[] = {
 };
 
 }  // namespace
+
+float blend(float from, float to, float progress) {
+    return std::lerp(from, to, progress);
+}
+
+Vec2 blend(Vec2 from, Vec2 to, float progress) {
+    return {blend(from.x, to.x, progress), blend(from.y, to.y, progress)};
+}
+
+Color blend(Color from, Color to, float progress) {
+    // Clamped, because some curves overshoot.
+    const auto channel = [progress](float a, float b) {
+        return static_cast<std::uint8_t>(std::clamp(std::round(blend(a, b, progress)), 0.f, 255.f));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
 
 Easing easeIn(float rate) {
     return [rate](float t) { return std::pow(t, rate); };

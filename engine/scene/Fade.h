@@ -12,7 +12,6 @@ public:
     static Fade* create(float duration, Scene* incoming, Color color = kBlack);
     Fade(float duration, Scene* incoming, Color color);
 
-    Scene* incoming() const { return m_incoming; }
     // The scene that shows through at present; null in the first half of a fade from nothing.
     Scene* showing() const;
 

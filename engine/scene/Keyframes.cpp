@@ -1,26 +1,9 @@
 #include "engine/scene/Keyframes.h"
 
 #include <charconv>
-#include <cmath>
 #include <string>
 
 namespace engine {
-
-float blend(float from, float to, float progress) {
-    return from + (to - from) * progress;
-}
-
-Vec2 blend(Vec2 from, Vec2 to, float progress) {
-    return from + (to - from) * progress;
-}
-
-Color blend(Color from, Color to, float progress) {
-    // Clamped, because some curves overshoot.
-    const auto channel = [progress](float a, float b) {
-        return static_cast<std::uint8_t>(std::clamp(std::round(blend(a, b, progress)), 0.f, 255.f));
-    };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
-}
 
 Curve readCurve(const nlohmann::json& name) {
     const Curve curve = curveNamed(name.get<std::string>());

@@ -14,10 +14,6 @@
 
 namespace engine {
 
-float blend(float from, float to, float progress);
-Vec2 blend(Vec2 from, Vec2 to, float progress);
-Color blend(Color from, Color to, float progress);
-
 // The curve that a JSON string names. Throws for an unknown name.
 Curve readCurve(const nlohmann::json& name);
 

@@ -20,7 +20,6 @@ public:
 
     const std::string& text() const { return m_text; }
     void setText(std::string text);
-    float fontSize() const { return m_style.fontSize; }
     void setFont(const std::string& fontPath, float fontSize);
     // Lines wrap at the box's width. A side of 0 fits the text.
     void setBox(Size box);
@@ -28,7 +27,6 @@ public:
     int lineCount() const { return m_layout.lineCount; }
 
     // The node's own colour tints the text and its outline alike.
-    Color textColor() const { return m_textColor; }
     void setTextColor(Color color) { m_textColor = color; }
     // The outline lies around the letters and does not count for the size.
     void setOutline(Color color, float width);

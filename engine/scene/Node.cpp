@@ -32,7 +32,7 @@ Affine Node::localTransform() const {
     if (!m_transform) {
         const Vec2 pivot = m_anchor * m_size.vec();
         const Vec2 at = m_positionedByAnchor ? m_position : m_position + pivot;
-        const Affine own = Affine::compose(at, m_rotation, m_scale);
+        const Affine own = Affine::compose(at, Vec2(m_rotation), m_scale);
         m_transform = (m_mount ? own * *m_mount : own) * Affine::translation(-pivot);
     }
     return *m_transform;
@@ -48,10 +48,6 @@ bool Node::isShown() const {
 
 void Node::setOpacity(int opacity) {
     m_tint.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
-}
-
-Color Node::displayedTint() const {
-    return m_parent && m_parent->m_cascadesTint ? m_parent->displayedTint() * m_tint : m_tint;
 }
 
 void Node::setZ(int z) {

@@ -44,13 +44,11 @@ public:
         onMove();
     }
     void setPositionX(float x) { setPosition({x, m_position.y}); }
-    void setPositionY(float y) { setPosition({m_position.x, y}); }
     Vec2 scale() const { return m_scale; }
     void setScale(Vec2 scale) { place(m_scale, scale); }
     void setScale(float scale) { setScale({scale, scale}); }
-    float rotation() const { return m_rotation.x; }
-    void setRotation(float degrees) { setSkewedRotation({degrees, degrees}); }
-    void setSkewedRotation(Vec2 degrees) { place(m_rotation, degrees); }
+    float rotation() const { return m_rotation; }
+    void setRotation(float degrees) { place(m_rotation, degrees); }
     Size size() const { return m_size; }
     void setSize(Size size);
     // The point, in fractions of the size, that the node turns and scales about and that `position` places.
@@ -88,8 +86,6 @@ public:
     void setColor(Color color) { m_tint = {color.r, color.g, color.b, m_tint.a}; }
     // Whether colour and opacity pass on to the children.
     void setCascadesTint(bool cascades) { m_cascadesTint = cascades; }
-    // Colour and opacity with what cascades down from the ancestors.
-    Color displayedTint() const;
 
     // Tree
 
@@ -182,7 +178,7 @@ private:
 
     Vec2 m_position;
     Vec2 m_scale{1, 1};
-    Vec2 m_rotation;
+    float m_rotation = 0;
     Vec2 m_anchor;
     Size m_size;
     std::optional<Affine> m_mount;

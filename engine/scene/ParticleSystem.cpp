@@ -46,7 +46,6 @@ bool ParticleSystem::init(const std::string& path) {
     }
     m_duration = m_recipe->duration;
     m_due = m_recipe->burst;
-    scheduleUpdate();
     return true;
 }
 

@@ -24,13 +24,13 @@ public:
     void setDuration(float seconds) { m_duration = seconds; }
     // It has finished when it has stopped emitting and the last particle has gone.
     void setRemovesWhenFinished(bool removes) { m_removesWhenFinished = removes; }
-    bool isEmitting() const { return m_emitting; }
     void stopEmitting() { m_emitting = false; }
     std::size_t particleCount() const { return m_particles.size(); }
 
     void update(float dt) override;
 
 protected:
+    void onEnter() override { scheduleUpdate(); }
     void draw(const DrawState& state) override;
 
 private:

@@ -32,12 +32,9 @@ public:
     SpriteFrame* frame() const;
 
     // A flip mirrors the picture, not the children.
-    bool isFlippedX() const { return m_flippedX; }
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    bool isFlippedY() const { return m_flippedY; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
 
-    Blend blend() const { return m_blend; }
     void setBlend(Blend blend) { m_blend = blend; }
     // Null stands for the standard program.
     Program* program() const { return m_program; }

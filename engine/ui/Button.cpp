@@ -44,8 +44,7 @@ void Pressable::drawTree(const DrawState& state) {
 void Pressable::draw(const DrawState& state) {
     // A look that is larger than the normal one overhangs it evenly.
     const Vec2 overhang = face().size().vec() - m_normal.size().vec();
-    const Vec2 extent = size().vec() + overhang;
-    face().draw(state, {-overhang / 2.f, {extent.x, extent.y}});
+    face().draw(state, {-overhang / 2.f, Size(size().vec() + overhang)});
 }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {

@@ -35,10 +35,7 @@ void Layout::layOut() {
     for (auto& [node, placement, place, shift] : m_pinned) {
         if (!node || !node->parent()) continue;
         const Size room = node->parent()->size();
-        if (placement.size) {
-            const Vec2 extent = glm::max(placement.size->within(room), Vec2(0));
-            node->setSize({extent.x, extent.y});
-        }
+        if (placement.size) node->setSize(Size(glm::max(placement.size->within(room), Vec2(0))));
         const Vec2 oldShift = std::exchange(shift, marginShift(*node, placement.position.share));
         const Vec2 strayed = shift == oldShift ? node->position() - place : Vec2();
         place = placement.position.within(room) + shift;

@@ -46,8 +46,7 @@ const Json* LayoutFields::take(const std::string& key) {
 }
 
 Size LayoutFields::takeSize(const std::string& key) {
-    const Vec2 extent = take(key, Vec2());
-    return {extent.x, extent.y};
+    return Size(take(key, Vec2()));
 }
 
 std::optional<Vec2> LayoutFields::takeShares(const std::string& key) {

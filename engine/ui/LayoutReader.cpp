@@ -176,7 +176,6 @@ private:
     }
 
     void readChildren(Node& node, LayoutFields& fields, int depth) {
-        if (depth > kMaxDepth) throw std::runtime_error("it contains itself");
         const Json* children = fields.take("children");
         if (!children) return;
         const auto* view = dynamic_cast<ScrollView*>(&node);
@@ -185,6 +184,7 @@ private:
     }
 
     void readNode(Node& parent, const Json& source, int depth) {
+        if (depth > kMaxDepth) throw std::runtime_error("it contains itself");
         LayoutFields fields(source, m_styles);
         const std::string type = fields.take<std::string>("type", "node");
         Node* node = type == "layout" ? readNested(fields, depth) : lookUp(kMakers, type, "type")(fields);

@@ -6,12 +6,6 @@
 
 namespace engine {
 
-ImageView* ImageView::create(const std::string& path) {
-    auto* view = make<ImageView>();
-    view->setImage(path);
-    return view;
-}
-
 void ImageView::setImage(const std::string& path) {
     if (m_picture.load(path)) setSize(m_picture.size());
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 class ImageView : public Widget {
 public:
-    static ImageView* create(const std::string& path = {});
+    static ImageView* create() { return make<ImageView>(); }
 
     // Takes the picture's size; set another afterwards to stretch it.
     void setImage(const std::string& path);

@@ -54,8 +54,7 @@ void ScrollView::setContentSize(Size size) {
     const float aboveView = offset().y + contentSize().height - m_viewSize.height;
     m_wantedContentSize = size;
     m_viewSize = this->size();
-    const Vec2 extent = glm::max(size.vec(), m_viewSize.vec());
-    m_content->setSize({extent.x, extent.y});
+    m_content->setSize(Size(glm::max(size.vec(), m_viewSize.vec())));
     m_content->setPosition(clamped({offset().x, minOffset().y + aboveView}));
 }
 

@@ -19,7 +19,6 @@ public:
     int percent() const { return m_percent; }
     // Reports nothing.
     void setPercent(int percent);
-    int maxPercent() const { return m_maxPercent; }
     void setMaxPercent(int maxPercent);
     // Called when a finger has changed the value.
     void setChangeHandler(ChangeHandler handler) { m_changeHandler = std::move(handler); }

@@ -30,9 +30,6 @@ private:
 
 class Text : public TextWidget {
 public:
-    static Text* create(const std::string& text, const std::string& font, float fontSize) {
-        return make<Text>(Label::create(text, font, fontSize));
-    }
     explicit Text(Label* label);
 
     // For the colour and the outline. A change of its size counts from the next `setText`.
@@ -46,7 +43,7 @@ private:
     Ref<Label> m_label;
 };
 
-// A tap gives it the focus, and whoever owns the keyboard types into the field that has it.
+// A tap gives it the focus, and the platform types into the field that has it.
 class TextField : public Text {
 public:
     TextField(Label* label, std::string placeholder);

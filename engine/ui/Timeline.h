@@ -31,8 +31,6 @@ public:
     void play(std::string_view name, bool loop = false);
     // Plays the animation "default".
     void playFromStart(bool loop = false) { play("default", loop); }
-    bool has(std::string_view name) const { return m_animations.contains(name); }
-    bool isPlaying() const { return m_playing != nullptr; }
     // The name last played.
     const std::string& current() const { return m_current; }
 

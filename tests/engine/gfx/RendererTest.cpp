@@ -105,7 +105,8 @@ TEST_F(RendererTest, LeavingOutAMeshsEmptyTrianglesChangesNoPixel) {
         renderer.beginFrame({kSide, kSide});
         for (int y = 0; y < kTiles; ++y) {
             for (int x = 0; x < kTiles; ++x) {
-                renderer.drawQuad({texture, blend}, std::array{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+                const std::array corners{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
+                renderer.drawMesh({texture, blend}, corners, std::array<std::uint16_t, 6>{0, 1, 2, 2, 3, 0});
             }
         }
         renderer.endFrame();

@@ -96,8 +96,7 @@ TEST(Image, RefusesEveryTruncationOfAFile) {
     for (const std::string name : {"a.png", "a.jpg"}) {
         ASSERT_TRUE(twoBands(kWhite, kBlack).save(sandbox.assetFolder() / name));
         const std::string whole = readFile(name).value();
-        // A PNG has all its pixels before its last twelve bytes.
-        for (std::size_t length = 0; length < whole.size() - 12; length += 7) {
+        for (std::size_t length = 0; length < whole.size(); length += 7) {
             sandbox.clearRecord();
             sandbox.writeFile(name, whole.substr(0, length));
             EXPECT_FALSE(Image::load(name)) << name << " cut to " << length;

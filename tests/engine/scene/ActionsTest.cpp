@@ -90,6 +90,26 @@ TEST_F(Actions, ACallbackMayStopItsOwnActionOrRemoveItsNode) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(Actions, NoTimedStepBeginsAfterACallbackHasStoppedThem) {
+    const auto stop = call([&] { node->stopAllActions(); });
+    node->run(sequence(sequence(delay(0.01f), stop, moveTo(0.01f, {50, 0})), fadeOut(0.01f)));
+    ActionRunner::instance().update(1);
+    EXPECT_EQ(node->position(), Vec2(0));
+    EXPECT_EQ(node->opacity(), 255);
+}
+
+TEST_F(Actions, AStoppedBlinkRestoresVisibilityOnlyWhileItBlinks) {
+    const auto runFor = [&](float seconds) {
+        node->run(repeatForever(sequence(spawn(ease(blink(1, 1), easeIn(1)), delay(1)), hideSelf(), delay(1))));
+        ActionRunner::instance().update(seconds);
+        EXPECT_FALSE(node->isVisible());
+        node->stopAllActions();
+        return node->isVisible();
+    };
+    EXPECT_TRUE(runFor(0.2f));
+    EXPECT_FALSE(runFor(1.5f));
+}
+
 TEST(Curves, RunFromZeroToOne) {
     for (const char* name : {"linear", "step", "in", "out", "inOut", "backIn", "backOut", "bounceOut", "elasticOut"}) {
         EXPECT_NEAR(curveNamed(name)(0), 0, 1e-5) << name;

@@ -62,6 +62,8 @@ TEST_F(Layouts, AMalformedFileIsLoggedAndLoadsAsNull) {
              R"({"children": [{"style": "none"}]})",
              R"({"children": [{"type": "layout", "file": "bad.csb"}]})",
              R"({"styles": {"s": {"children": [{"style": "s"}]}}, "children": [{"style": "s"}]})",
+             R"({"styles": {"s": {"type": "button", "title": {"type": "button", "style": "s"}}},
+                 "children": [{"style": "s"}]})",
          }) {
         writeFile("bad.csb", json);
         clearRecord();
