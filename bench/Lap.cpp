@@ -81,7 +81,7 @@ void Lap::playDressUp() {
     look("suits");
     tryItems(12);
     m_announce("dress-up, in play");
-    press("btn_close");
+    press("btn_cloes");
 
     m_announce("photo, in play");
     press("btn_done", 2.5f);

@@ -1,6 +1,6 @@
 #include "engine/gfx/GlyphAtlas.h"
 
-#include <algorithm>
+#include <glm/common.hpp>
 
 namespace engine {
 namespace {
@@ -25,11 +25,11 @@ const Glyph& GlyphAtlas::glyph(const Font& font, char32_t code, float size, floa
 Glyph GlyphAtlas::pack(GlyphPicture picture) {
     const int width = picture.image.width();
     const int height = picture.image.height();
-    if (width == 0 || height == 0 || !makeRoom(width + 2 * kPadding, height + 2 * kPadding)) return {};
-    const int x = m_shelfFilled + kPadding;
-    const int y = m_shelfTop + kPadding;
-    m_shelfFilled += width + kPadding;
-    m_shelfHeight = std::max(m_shelfHeight, height + kPadding);
+    if (width == 0 || height == 0) return {};
+    const auto room = makeRoom(glm::ivec2(width, height) + 2 * kPadding);
+    if (!room) return {};
+    const int x = room->x + kPadding;
+    const int y = room->y + kPadding;
     m_page->write(x, y, std::move(picture.image));
 
     const Rect source{x - kRim, y - kRim, width + 2 * kRim, height + 2 * kRim};
@@ -37,16 +37,12 @@ Glyph GlyphAtlas::pack(GlyphPicture picture) {
     return {m_page, source, {corner / m_density, source.size() / m_density}};
 }
 
-bool GlyphAtlas::makeRoom(int width, int height) {
-    if (m_page && m_shelfFilled + width > m_page->width()) {
-        m_shelfTop += m_shelfHeight;
-        m_shelfHeight = m_shelfFilled = 0;
-    }
-    if (!m_page || width > m_page->width() || m_shelfTop + height > m_page->height()) {
-        m_page = Texture::transparent(std::max(kPageSide, width), std::max(kPageSide, height));
-        m_shelfTop = m_shelfHeight = m_shelfFilled = 0;
-    }
-    return m_page != nullptr;
+std::optional<glm::ivec2> GlyphAtlas::makeRoom(glm::ivec2 size) {
+    if (const auto room = m_packer.place(size)) return room;
+    const glm::ivec2 page = glm::max(size, kPageSide);
+    m_page = Texture::transparent(page.x, page.y);
+    m_packer = m_page ? ShelfPacker(page) : ShelfPacker();
+    return m_packer.place(size);
 }
 
 }  // namespace engine

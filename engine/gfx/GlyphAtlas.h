@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/gfx/Font.h"
+#include "engine/gfx/ShelfPacker.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
@@ -27,15 +28,12 @@ public:
 
 private:
     Glyph pack(GlyphPicture picture);
-    bool makeRoom(int width, int height);
+    std::optional<glm::ivec2> makeRoom(glm::ivec2 size);
 
     std::map<std::tuple<const Font*, char32_t, float, float>, Glyph> m_glyphs;
     float m_density = 0;
-    // The page is filled shelf by shelf, from the top.
     Ref<Texture> m_page;
-    int m_shelfTop = 0;
-    int m_shelfHeight = 0;
-    int m_shelfFilled = 0;
+    ShelfPacker m_packer;
 };
 
 }  // namespace engine

@@ -70,29 +70,33 @@ void Renderer::releaseContext() {
 }
 
 void Renderer::flush() {
-    if (m_batch.isEmpty()) return;
-    simplifyBatch();
+    if (m_list.isEmpty()) return;
     const Size area = m_surfaces.back().area;
-    m_batch.submit({2 / area.width, 2 / area.height, -1, -1});
-    ++m_drawCalls;
+    std::vector<Batch> batches = m_list.takeVisible(area);
+    if (!m_surfaces.back().target) {
+        m_sheet.adopt(batches, m_texturedProgram);
+        bindSurface();
+    }
+    for (auto next = batches.begin(); next != batches.end();) {
+        Batch& batch = *next++;
+        while (next != batches.end() && batch.absorb(*next)) ++next;
+        simplify(batch);
+        bindScissor(batch.clip());
+        batch.submit({2 / area.width, 2 / area.height, -1, -1});
+        ++m_drawCalls;
+    }
 }
 
 void Renderer::flushIfUsing(const Program* program) {
-    if (m_batch.uses(program)) flush();
+    if (m_list.uses(program)) flush();
 }
 
 void Renderer::pushScissor(const Rect& box) {
-    if (!isDrawing()) return;
-    flush();
-    m_surfaces.back().scissors.push_back(visibleArea().intersection(box));
-    bindScissor();
+    if (isDrawing()) m_surfaces.back().scissors.push_back(visibleArea().intersection(box));
 }
 
 void Renderer::popScissor() {
-    if (!isDrawing()) return;
-    flush();
-    m_surfaces.back().scissors.pop_back();
-    bindScissor();
+    if (isDrawing()) m_surfaces.back().scissors.pop_back();
 }
 
 void Renderer::pushMask(bool inverted, std::optional<float> alphaThreshold) {
@@ -103,6 +107,7 @@ void Renderer::pushMask(bool inverted, std::optional<float> alphaThreshold) {
     surface.masks.push_back({.inverted = inverted, .alphaThreshold = alphaThreshold});
     expect(surface.masks.size() <= kMaxMasks, "Too many nested masks: the innermost do not clip");
     bindMask();
+    bindScissor(visibleArea());
     glClearStencil(inverted ? 0xff : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -133,6 +138,7 @@ void Renderer::popTarget() {
 void Renderer::clear(Color color) {
     if (!expect(!m_surfaces.empty() && m_surfaces.back().target, "No render target is open")) return;
     flush();
+    bindScissor(visibleArea());
     clearTo(color);
     m_surfaces.back().target->noteCleared(color.a == 0);
 }
@@ -188,14 +194,14 @@ void Renderer::bindSurface() {
     }
     glViewport(surface.pixels.x, surface.pixels.y, surface.pixels.width, surface.pixels.height);
     glDisable(GL_DITHER);
-    bindScissor();
+    bindScissor(visibleArea());
     bindMask();
 }
 
-void Renderer::bindScissor() {
-    if (m_surfaces.back().scissors.empty()) return glDisable(GL_SCISSOR_TEST);
+void Renderer::bindScissor(const Rect& clip) {
+    if (clip == Rect({}, m_surfaces.back().area)) return glDisable(GL_SCISSOR_TEST);
     const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
-    const Rect box = toPixels(visibleArea());
+    const Rect box = toPixels(clip);
     glEnable(GL_SCISSOR_TEST);
     glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
 }

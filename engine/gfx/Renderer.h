@@ -6,7 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/gfx/Batch.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/PictureSheet.h"
 #include "engine/gfx/RenderTarget.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ public:
     void fill(const Rect& rect, const Affine& transform, Color color);
     void drawMesh(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                   const Affine& transform = {}, Color tint = kWhite);
-    // Sends what has been batched. Changes of state and read-backs do so themselves.
+    // Sends what has been batched. Masks, targets and read-backs do so themselves.
     void flush();
     void flushIfUsing(const Program* program);
 
@@ -100,13 +101,15 @@ private:
     Rect toPixels(const Rect& box) const;
     const Mask* shapingMask() const;
     bool skipsTransparent(const Material& material) const;
-    Material resolve(Material material, bool opaque);
-    void simplifyBatch();
+    Material resolve(Material material);
+    void simplify(Batch& batch);
+    void submit(const Material& material, Pane pane);
     void submit(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
+    bool claim(const Rect& box);
     void pushSurface(Surface surface);
     void popSurface();
     void bindSurface();
-    void bindScissor();
+    void bindScissor(const Rect& clip);
     void bindMask();
 
     PixelRect m_viewport;
@@ -115,7 +118,8 @@ private:
     int m_drawCalls = 0;
     int m_frameDrawCalls = 0;
     std::vector<Surface> m_surfaces;
-    Batch m_batch;
+    DrawList m_list;
+    PictureSheet m_sheet;
     Ref<Program> m_texturedProgram;
     Ref<Program> m_untintedProgram;
     Ref<Program> m_plainProgram;

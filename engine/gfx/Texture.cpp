@@ -40,6 +40,7 @@ Ref<Texture> Texture::fromPixels(Pixels pixels, std::string name) {
     Ref<Texture> texture = new Texture(pixels.premultiplied);
     texture->m_coverage = std::move(pixels.coverage);
     texture->m_name = std::move(name);
+    texture->m_isAsLoaded = true;
     return texture;
 }
 
@@ -96,6 +97,7 @@ Texture* Texture::halved() {
     renderer.drawPicture({this}, {.source = rect(), .destination = rect(), .flippedY = true}, {}, kWhite);
     renderer.popTarget();
     m_halved = target->texture();
+    m_halved->m_isAsLoaded = true;
     return m_halved;
 }
 
@@ -116,8 +118,9 @@ std::size_t Texture::liveBytes() {
 }
 
 // What is batched was drawn before the change, and must not see it.
-void Texture::bindForChange() const {
+void Texture::bindForChange() {
     Renderer::instance().flush();
+    m_isAsLoaded = false;
     glBindTexture(GL_TEXTURE_2D, glName());
 }
 

@@ -37,6 +37,8 @@ public:
     Size size() const { return {m_width, m_height}; }
     Rect rect() const { return {{}, size()}; }
     const Coverage& coverage() const { return m_coverage; }
+    // Neither its pixels nor its filtering have changed, so a copy of it draws the same.
+    bool isAsLoaded() const { return m_isAsLoaded; }
 
     void setFilter(Filter filter);
     // Builds the smaller levels from what the texture holds now, and filters between them.
@@ -57,7 +59,7 @@ private:
     friend class RenderTarget;
 
     explicit Texture(const Image& premultiplied);
-    void bindForChange() const;
+    void bindForChange();
     void cover(const Rect& area);
     std::size_t bytes() const;
 
@@ -65,6 +67,7 @@ private:
     int m_width;
     int m_height;
     bool m_hasMipmaps = false;
+    bool m_isAsLoaded = false;
     Coverage m_coverage;
     Ref<Texture> m_halved;  // Dropped when the pixels change.
     std::string m_name;

@@ -39,6 +39,8 @@ protected:
 TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialBreaksTheBatch) {
     const Ref<Texture> common = Texture::fromImage(quarters(8));
     const Ref<Texture> odd = Texture::fromImage(quarters(8));
+    // So that it cannot share the sheet of small pictures.
+    odd->setFilter(Filter::Nearest);
     addSprite(common, {10, 10});
     Sprite* between = addSprite(odd, {20, 10});
     addSprite(common, {30, 10});
@@ -84,7 +86,6 @@ TEST_F(RendererTest, TrimmingAPictureOrARegionChangesNoPixel) {
     sprite->setFlippedX(true);
     sprite->setScale(1.2f);
     for (const Rect& region : {texture->rect(), Rect(35, 30, 230, 245)}) {
-        ASSERT_FALSE(texture->coverage().silhouetteIn(region)->outline.empty());
         sprite->setFrame(make<SpriteFrame>(*texture, region));
         for (const float degrees : {0.0f, 17.0f, 118.0f}) {
             sprite->setRotation(degrees);
@@ -96,10 +97,69 @@ TEST_F(RendererTest, TrimmingAPictureOrARegionChangesNoPixel) {
     }
 }
 
+// An opaque ring with a soft rim and a hole.
+Image ring(std::uint8_t red) {
+    Image image(260, 260);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float depth = 50 - std::abs(glm::distance(Vec2(x, y), Vec2(130, 130)) - 90);
+            image.at(x, y) = {red, 0, 0, static_cast<std::uint8_t>(std::clamp(depth * 60, 0.0f, 255.0f))};
+        }
+    }
+    return image;
+}
+
+// What has been sent cannot be left out any more.
+TEST_F(RendererTest, LeavingOutWhatIsCoveredChangesNoPixel) {
+    const std::array rings{Texture::fromImage(ring(255)), Texture::fromImage(ring(120)), Texture::fromImage(ring(40))};
+    const auto drawn = [&](float degrees, std::uint8_t opacity, Blend blend, bool sendsEach) {
+        renderer.beginFrame({kSide, kSide});
+        renderer.fill({0, 0, kSide, kSide}, {}, {200, 0, 0});
+        for (int i = 0; i < 6; ++i) {
+            if (sendsEach) renderer.flush();
+            const ScissorClip clip({}, i == 4 ? Rect(105, 70, 150, 201) : Rect(0, 0, kSide, kSide));
+            const Affine place =
+                Affine::compose({120 + 31.3f * i, 250 - 17.1f * i}, Vec2(degrees * i), Vec2(i == 2 ? 0.2f : 1.1f));
+            renderer.drawPicture({rings[i % 3], i == 5 ? blend : kBlendPremultiplied},
+                                 {{0, 20, 260, 200}, {-130, -100, 260, 200}}, place,
+                                 {255, 255, 255, i == 3 ? opacity : std::uint8_t{255}});
+        }
+        renderer.endFrame();
+        return renderer.readScreen();
+    };
+    for (const auto& [degrees, opacity, blend] :
+         {std::tuple{0, 255, kBlendPremultiplied}, {23, 128, kBlendPremultiplied}, {-7, 255, kBlendAdd}}) {
+        EXPECT_TRUE(lookAlike(drawn(degrees, opacity, blend, false), drawn(degrees, opacity, blend, true))) << degrees;
+    }
+}
+
+TEST_F(RendererTest, WhatIsWhollyCoveredCostsNoDrawCall) {
+    addSprite(Texture::fromImage(ring(255)), {200, 200});
+    addSprite(Texture::fromImage(quarters(8)), {10, 10});
+    ColorLayer* cover = stage.add(ColorLayer::create(kBlue));
+    EXPECT_EQ(drawCalls(), 1);
+    cover->setOpacity(254);
+    EXPECT_EQ(drawCalls(), 3);
+}
+
+// More pictures come and go than the sheet holds, and new textures take the addresses of old ones.
+TEST_F(RendererTest, SmallPicturesShareADrawCallAndKeepTheirOwnPixelsToTheEdge) {
+    for (std::uint8_t round = 0; round < 60; ++round) {
+        const std::array<Color, 2> colors{{{round, 255, 0}, {255, 0, round}}};
+        stage.scene()->removeAllChildren();
+        stage.step();
+        addSprite(Texture::fromImage(Image(190, 190, colors[0])), {100.3f, 100.3f})->setScale(0.5f);
+        addSprite(Texture::fromImage(Image(4, 190, colors[1])), {300, 100})->setScale({10, 1});
+        EXPECT_EQ(drawCalls(), 1);
+        EXPECT_EQ(stage.pixel({53, 53}), colors[0]);
+        for (const float x : {280, 319}) EXPECT_EQ(stage.pixel({x, 5}), colors[1]);
+    }
+}
+
 TEST_F(RendererTest, LeavingOutAMeshsEmptyTrianglesChangesNoPixel) {
     constexpr int kTiles = 25;
     const Ref<Texture> texture = Texture::fromImage(slash());
-    EXPECT_FALSE(texture->coverage().mayShow({120, 120, 40, 40}));
+    EXPECT_EQ(texture->coverage().opacityIn({120, 120, 40, 40}), Opacity::Transparent);
     const auto at = [](int x, int y) { return Vertex{Vec2(x, y) * 15.7f, Vec2(x, y) / float{kTiles}}; };
     const auto drawn = [&](Blend blend) {
         renderer.beginFrame({kSide, kSide});

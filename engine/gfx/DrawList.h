@@ -1,0 +1,50 @@
+// What has been drawn on a surface and not yet sent to GL. Because it waits, what later things cover can be left out:
+// large pictures and colours are cut to the tiles of the surface in which they show, and hidden triangles are dropped.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/gfx/Batch.h"
+
+namespace engine {
+
+// A rectangle of a texture, or of plain colour, in its place on the surface.
+struct Pane {
+    Rect source;
+    Affine placement;
+    Vec2 textureSize{1, 1};
+    Color color;         // Premultiplied.
+    bool trims = false;  // Where its texture is transparent it need not be drawn.
+    bool hides = false;  // Where its texture is opaque, what was drawn before need not be.
+
+    Vertex vertexAt(Vec2 pixel) const { return {placement.apply(pixel), pixel / textureSize, color}; }
+    std::array<Vertex, 4> corners() const;
+    // Cutting a small one would cost more than it saves.
+    bool isLarge() const;
+};
+
+class DrawList {
+public:
+    bool isEmpty() const { return m_entries.empty(); }
+    bool uses(const Program* program) const;
+
+    // The material must name its program. The clip must lie within the surface.
+    void add(const Material& material, const Rect& clip, std::span<const Vertex> vertices,
+             std::span<const std::uint16_t> indices);
+    void add(const Material& material, const Rect& clip, const Pane& largePane);
+
+    // Empties the list, and answers what can be seen of it in drawing order.
+    std::vector<Batch> takeVisible(Size surface);
+
+private:
+    struct Entry {
+        Batch batch;
+        std::optional<Pane> pane;  // Its triangles are made once it is known what covers it.
+    };
+
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace engine
