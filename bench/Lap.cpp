@@ -87,8 +87,8 @@ void Lap::playDressUp() {
     press("btn_done", 2.5f);
     look("photo");
     press("btn_photos", 2);
-    press("btn_save");
     press("btn_share");
+    press("btn_save");
 }
 
 void Lap::playGarden() {
@@ -190,6 +190,6 @@ void Lap::tryItems(long count) {
             m_player.wait(0.5f);
         }
         if (view.contains(item->worldBox().center())) m_player.tap(item->worldBox().center());
-        m_player.wait(0.4f);
+        m_player.wait(0.8f);
     }
 }

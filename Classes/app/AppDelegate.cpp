@@ -40,8 +40,11 @@ bool AppDelegate::onLaunch() {
     NodeHelper::getInstance()->setDebugEnable(false);
 
     Director::instance().setFrameInterval(1.0f / 60);
-    Director::instance().replaceScene(
-        DefaultScene::sceneWithDelegate([] { Director::instance().replaceScene(HomeScene::createScene()); }));
+    Scene* splash =
+        DefaultScene::sceneWithDelegate([] { Director::instance().replaceScene(HomeScene::createScene()); });
+    // Not at once, or it would hold up the first frame.
+    splash->scheduleOnce("preload", 0.1f, HomeScene::preloadPictures);
+    Director::instance().replaceScene(splash);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Store.h"
 #include "engine/rig/Skeleton.h"
 #include "engine/scene/Actions.h"
@@ -26,6 +27,8 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kBackground = "bg/home.jpg";
+constexpr const char* kFlowerBed = "ui/home/bg_2.png";
 constexpr const char* kAdvisory =
     "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。适度游戏益脑,沉迷游戏伤身。合理安排时间,享受健康生活。";
 constexpr Color kAdvisoryColor{122, 44, 92};
@@ -49,11 +52,16 @@ Scene* HomeScene::createScene() {
     return scene;
 }
 
+void HomeScene::preloadPictures() {
+    for (const char* path : {kBackground, kFlowerBed, "animation/home/posy.png"})
+        TextureCache::instance().loadAsync(path, {});
+}
+
 bool HomeScene::init() {
     if (!initWithCSBFile("res/home_Chinese.csb")) return false;
     for (int line = 2; line <= 8; ++line)
         RKAudioUtil::getInstance()->preloadEffect(formatText("sound/voice/VO_00%d.mp3", line));
-    setBackground("bg/home.jpg");
+    setBackground(kBackground);
     addSparkle("particle/home_petals.plist", *backgroundLayer, {visibleSize().width / 2, visibleSize().height});
     playAnimation("default");
     addHeroine();
@@ -76,7 +84,7 @@ void HomeScene::addHeroine() {
 }
 
 void HomeScene::addFlowerBed() {
-    setTable(Sprite::create("ui/home/bg_2.png"));
+    setTable(Sprite::create(kFlowerBed));
     RKVisibleRect::setPosition(table, 320, -200, BorderType::Design, BorderType::Bottom);
     addToUILayer(table);
 }

@@ -6,6 +6,8 @@
 class HomeScene : public StudioLayer {
 public:
     static engine::Scene* createScene();
+    // In the background. No loading screen stands between the splash and this one.
+    static void preloadPictures();
     static HomeScene* create() { return engine::create<HomeScene>(); }
     ~HomeScene() override { releasePictures(); }
     bool init();

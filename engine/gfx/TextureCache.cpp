@@ -76,6 +76,19 @@ Texture* TextureCache::loadIfPresent(const std::string& path) {
     return file ? loadFile(*file, path) : nullptr;
 }
 
+std::vector<Ref<Texture>> TextureCache::loadAllPresent(const std::vector<std::string>& paths) {
+    std::vector<Request> requests;
+    for (const std::string& path : paths) {
+        const std::optional<std::string> file = findFile(path);
+        if (!file) continue;
+        Request& request = requests.emplace_back(path, *file, held(*file));
+        if (!request.cached) request.pixels = std::async(std::launch::async, decode, *file);
+    }
+    std::vector<Ref<Texture>> textures;
+    for (Request& request : requests) textures.push_back(complete(request));
+    return textures;
+}
+
 void TextureCache::loadAsync(const std::string& path, Completion completion) {
     const std::string file = requireFile(path).value_or("");
     Request request{.path = path, .file = file, .cached = held(file), .completion = std::move(completion)};
@@ -140,6 +153,12 @@ Texture* TextureCache::keep(const std::string& entry, const Ref<Texture>& textur
     return texture;
 }
 
+Ref<Texture> TextureCache::complete(Request& request) {
+    // The same file may have been loaded in the meantime.
+    if (Texture* texture = request.cached ? request.cached.get() : held(request.file)) return texture;
+    return keep(request.file, upload(request.pixels.get(), request.path));
+}
+
 void TextureCache::reportLoads() {
     const auto isDecoded = [](const Request& request) {
         return request.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -147,9 +166,7 @@ void TextureCache::reportLoads() {
     while (!m_requests.empty() && isDecoded(m_requests.front())) {
         Request request = std::move(m_requests.front());
         m_requests.pop_front();
-        // The same file may have been loaded in the meantime.
-        Ref<Texture> texture = request.cached ? request.cached.get() : held(request.file);
-        if (!texture) texture = keep(request.file, upload(request.pixels.get(), request.path));
+        const Ref<Texture> texture = complete(request);
         if (request.completion) request.completion(texture);
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/Texture.h"
 
@@ -27,6 +28,8 @@ public:
     Texture* load(const std::string& path);
     // For a file that need not exist: its absence is not reported.
     Texture* loadIfPresent(const std::string& path);
+    // The same for many, which are decoded side by side. They stay cached for as long as the answer is kept.
+    [[nodiscard]] std::vector<Ref<Texture>> loadAllPresent(const std::vector<std::string>& paths);
     // Always reports, in a later update of the scheduler and in the order of the requests.
     void loadAsync(const std::string& path, Completion completion);
     // Blocks until the loader is idle, so that the next update reports every request made so far.
@@ -61,6 +64,7 @@ private:
     Texture* held(const std::string& entry) const;
     Texture* loadFile(const std::string& file, const std::string& path);
     Texture* keep(const std::string& entry, const Ref<Texture>& texture);
+    Ref<Texture> complete(Request& request);
     void reportLoads();
 
     std::map<std::string, Ref<Texture>> m_textures;

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,7 +66,7 @@ std::optional<Image> Image::load(std::string_view name) {
     if (!bytes) return std::nullopt;
 
     Surface surface(decode(*bytes), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
@@ -76,10 +75,8 @@ std::optional<Image> Image::load(std::string_view name) {
     }
 
     Image image(surface->w, surface->h);
-    const auto* row = static_cast<const std::byte*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-        std::memcpy(&image.at(0, y), row, surface->w * sizeof(Color));
-    }
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * static_cast<int>(sizeof(Color)));
     return image;
 }
 
@@ -110,7 +107,7 @@ void Image::flipVertically() {
 
 void Image::premultiply() {
     for (Color& pixel : m_pixels) {
-        if (pixel.a != 255) pixel = pixel.premultiplied();
+        if (pixel.a != 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,14 @@ constexpr float kLongestFrame = 0.1f;
 // A request to end that comes as a signal may reach any thread of the host, and then does not wake this one.
 constexpr int kBackgroundNapMillis = 250;
 
+// Pictures pass through buffers of megabytes. By default each would be fresh from the system, and touching its pages
+// for the first time can take longer than decoding into them.
+void reuseLargeBuffers() {
+    constexpr int kLargestReused = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestReused);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestReused);
+}
+
 }  // namespace
 
 int Runtime::run(const LaunchOptions& options) {
@@ -39,6 +48,7 @@ int Runtime::run(const LaunchOptions& options) {
 }
 
 bool Runtime::launch(const LaunchOptions& options) {
+    reuseLargeBuffers();
     setVerboseLog(options.verbose);
     srand48(options.seed ? *options.seed : std::random_device()());
     setAssetRoot(options.assetRoot);
@@ -104,6 +114,7 @@ void Runtime::loop() {
     const Director& director = Director::instance();
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
+    bool isFirstFrame = true;
     for (pollEvents(); !director.isEnding(); pollEvents()) {
         if (m_inBackground) {
             SDL_WaitEventTimeout(nullptr, kBackgroundNapMillis);
@@ -112,6 +123,7 @@ void Runtime::loop() {
         const Clock::time_point now = Clock::now();
         runFrame(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         if (director.isAnimating()) Window::instance().present();
+        if (std::exchange(isFirstFrame, false)) logDebug("The first frame is on the screen.");
 
         // The swap waits for the screen only where there is one to wait for, and that may be faster than the game.
         due = std::max(due + std::chrono::round<Clock::duration>(Seconds(director.frameInterval())), Clock::now());

@@ -1,5 +1,7 @@
 #include "playtest/EmbeddedJvm.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ namespace {
 }
 
 JNIEnv* start() {
+    // As host/sunpetal.in starts the real one.
+    mallopt(M_ARENA_MAX, 1);
     const std::string jars = SUNPETAL_JAR_FOLDER;
     std::string flags[] = {
         "-Djava.class.path=" + jars + "/host.jar:" + jars + "/scripted_host.jar:" + jars + "/java_fixtures.jar",

@@ -4,6 +4,7 @@
 #include "app/SceneEnter.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
+#include "depends/component/data/ClothesRule.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKMGManager.h"
 #include "engine/core/Format.h"
@@ -144,6 +145,7 @@ void SuitPreviewLayer::updateNewBadges(Node& cell, const std::string& suitId) {
 
 // Of a gift suit she wears only the pieces that have been given so far.
 void SuitPreviewLayer::tryOn(long index) {
+    const auto pictures = clothes::loadAhead(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), index);
     setModelDefaultClothes();
     const bool isGift = suitAt(index)->itemObtainType() == SuitInfo::OBTAIN_GIFT;
     for (const std::string& component : suits().getAllSuitComponentNames()) {
@@ -153,6 +155,7 @@ void SuitPreviewLayer::tryOn(long index) {
 }
 
 void SuitPreviewLayer::setModelDefaultClothes() {
+    const auto pictures = clothes::loadAhead(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), kPlainLook);
     for (const std::string& component : suits().getAllSuitComponentNames()) changeSuitComponent(component, kPlainLook);
 }
 

@@ -1,5 +1,8 @@
 #include "depends/component/data/ClothesRule.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Format.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -16,6 +19,14 @@ std::vector<Part*> collectParts(const std::string& type, Find find) {
     return parts;
 }
 
+// The first that exists counts.
+std::vector<std::string> pathsOf(const std::string& root, const std::string& type, long index, int part) {
+    const std::string item = formatText("%s/%s/%ld", root.c_str(), type.c_str(), index);
+    std::vector<std::string> paths{formatText("%s_%d.png", item.c_str(), part)};
+    if (part == 1) paths.push_back(item + ".png");
+    return paths;
+}
+
 }  // namespace
 
 std::vector<Bone*> partsOf(const Armature& model, const std::string& type) {
@@ -27,10 +38,21 @@ std::vector<Slot*> partsOf(Skeleton& model, const std::string& type) {
 }
 
 Texture* loadPicture(const std::string& root, const std::string& type, long index, int part) {
-    TextureCache& cache = TextureCache::instance();
-    Texture* picture = cache.loadIfPresent(formatText("%s/%s/%ld_%d.png", root.c_str(), type.c_str(), index, part));
-    if (picture || part != 1) return picture;
-    return cache.loadIfPresent(formatText("%s/%s/%ld.png", root.c_str(), type.c_str(), index));
+    for (const std::string& path : pathsOf(root, type, index, part)) {
+        if (Texture* picture = TextureCache::instance().loadIfPresent(path)) return picture;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Texture>> loadAhead(Skeleton& model, const std::string& root, const std::vector<std::string>& types,
+                                    long index) {
+    std::vector<std::string> paths;
+    for (const std::string& type : types) {
+        for (auto part = static_cast<int>(partsOf(model, type).size()); part > 0; --part) {
+            std::ranges::move(pathsOf(root, type, index, part), std::back_inserter(paths));
+        }
+    }
+    return TextureCache::instance().loadAllPresent(paths);
 }
 
 void putOn(Bone& part, Texture* picture) {
