@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +16,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
+// Three quarters of a minute. Decoding a line again takes a few milliseconds.
+constexpr std::size_t kMostEffectBytes = 8 << 20;
 
 int levelOf(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -54,6 +57,7 @@ Mix_Music* Mixer::music(const std::string& path) {
 }
 
 Mix_Chunk* Mixer::effect(const std::string& path) {
+    if (!m_effects.contains(path)) limitEffects();
     return loadOnce(m_effects, path, Mix_LoadWAV);
 }
 
@@ -96,6 +100,19 @@ void Mixer::setVolumes(float music, float effects) {
 void Mixer::setPaused(bool music, bool effects) {
     music ? Mix_PauseMusic() : Mix_ResumeMusic();
     effects ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+}
+
+// Once they take too much memory, all go that are not playing.
+void Mixer::limitEffects() {
+    std::size_t bytes = 0;
+    for (const auto& [path, chunk] : m_effects) bytes += chunk ? chunk->alen : 0;
+    if (bytes <= kMostEffectBytes) return;
+
+    std::set<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < std::ssize(m_channels); ++channel) {
+        if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
+    }
+    std::erase_if(m_effects, [&](const auto& entry) { return entry.second && !playing.contains(entry.second.get()); });
 }
 
 int Mixer::freeChannel() {

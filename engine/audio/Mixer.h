@@ -1,4 +1,4 @@
-// The open sound device behind `Audio`: decodes files, keeps the effects it has decoded, and plays them.
+// The open sound device behind `Audio`: decodes files, keeps the effects it has lately decoded, and plays them.
 // Takes full paths.
 #pragma once
 
@@ -42,6 +42,7 @@ private:
     };
 
     Mixer() = default;
+    void limitEffects();
     int freeChannel();
     // Negative when no channel has it.
     int channelOf(SoundId id) const;

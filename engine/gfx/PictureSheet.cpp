@@ -56,7 +56,7 @@ void PictureSheet::adopt(std::span<Batch> batches, const Program* program) {
     m_usesBeforeNextStart = std::max(0, m_usesBeforeNextStart - 1);
     if (!addAll(suitable) && m_usesBeforeNextStart == 0) {
         startAgain();
-        addAll(suitable);
+        if (!addAll(suitable)) m_usesBeforeNextStart = kUsesBetweenStarts;
     }
     for (Batch* batch : suitable) {
         if (const Copy* copy = copyOf(batch->material().texture)) batch->exchangeTexture(*m_page, copy->corner);
@@ -89,7 +89,6 @@ bool PictureSheet::add(Texture& texture) {
 }
 
 void PictureSheet::startAgain() {
-    if (m_page) m_usesBeforeNextStart = kUsesBetweenStarts;
     if (!m_page) m_page = Texture::transparent(kPageSide, kPageSide);
     if (m_page) m_packer = ShelfPacker({kPageSide, kPageSide});
     m_copies.clear();

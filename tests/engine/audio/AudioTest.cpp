@@ -95,6 +95,19 @@ TEST_F(AudioTest, AStaleIdDoesNotStopTheEffectThatTookItsChannel) {
     EXPECT_TRUE(audio.isEffectPlaying(fresh));
 }
 
+TEST_F(AudioTest, ALoopOutlastsMoreEffectsThanAreKeptDecoded) {
+    openDevice("dummy");
+    const SoundId loop = audio.playEffect("effect.wav", true);
+    const std::string wave = steadyWave(kEffect);
+    for (std::size_t bytes = 0; bytes < 10 << 20; bytes += wave.size()) {
+        const std::string name = std::to_string(bytes) + ".wav";
+        sandbox.writeFile(name, wave);
+        audio.preloadEffect(name);
+    }
+    EXPECT_TRUE(audio.isEffectPlaying(loop));
+    EXPECT_NE(audio.playEffect("0.wav"), kNoSound);
+}
+
 TEST_F(AudioTest, BadFilesAreLoggedAndPlayNothing) {
     openDevice("dummy");
     sandbox.writeFile("noise.mp3", "this is no sound");

@@ -46,6 +46,18 @@ TEST_F(TextureCacheTest, BadFilesGiveNullAndOneLineButAProbeIsSilent) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
+TEST_F(TextureCacheTest, PicturesLoadedTogetherStayCachedWhileTheyAreHeld) {
+    stage.writePicture("old.png", {8, 4});
+    stage.writePicture("new.png", {8, 8});
+    const Texture* old = cache.load("old.png");
+    const auto textures = cache.loadAllPresent({"new.png", "absent.png", "old.png", "new.png"});
+    cache.removeUnused();
+    const Texture* fresh = cache.find("new.png");
+    ASSERT_TRUE(fresh);
+    EXPECT_THAT(textures, ElementsAre(fresh, old, fresh));
+    EXPECT_THAT(stage.logLines(), ElementsAre());
+}
+
 TEST_F(TextureCacheTest, EveryAsynchronousLoadReportsLaterAndInOrder) {
     stage.writePicture("new.png", {300, 300});
     stage.writePicture("cached.png", {4, 4});
