@@ -1,6 +1,7 @@
 #include "scene/HomeScene.h"
 
 #include <array>
+#include <span>
 
 #include "app/SceneEnter.h"
 #include "component/helper/Butterfly.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr const char* kBackground = "bg/home.jpg";
 constexpr const char* kFlowerBed = "ui/home/bg_2.png";
+constexpr std::array kLargePictures{kBackground, kFlowerBed, "animation/home/posy0.png", "animation/home/posy1.png"};
 constexpr const char* kAdvisory =
     "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。适度游戏益脑,沉迷游戏伤身。合理安排时间,享受健康生活。";
 constexpr Color kAdvisoryColor{122, 44, 92};
@@ -39,6 +41,12 @@ constexpr float kHeroineTop = 0.68f;
 constexpr int kSparkleZ = 51;
 constexpr int kAdvisoryZ = 100;
 constexpr int kTrailZ = 110;
+
+// One after another, so that no frame has to upload two.
+void preloadInTurn(std::span<const char* const> paths) {
+    if (paths.empty()) return;
+    TextureCache::instance().loadAsync(paths.front(), [paths](Texture*) { preloadInTurn(paths.subspan(1)); });
+}
 
 void enterMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
@@ -53,8 +61,7 @@ Scene* HomeScene::createScene() {
 }
 
 void HomeScene::preloadPictures() {
-    for (const char* path : {kBackground, kFlowerBed, "animation/home/posy.png"})
-        TextureCache::instance().loadAsync(path, {});
+    preloadInTurn(kLargePictures);
 }
 
 bool HomeScene::init() {

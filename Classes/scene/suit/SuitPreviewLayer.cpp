@@ -155,7 +155,7 @@ void SuitPreviewLayer::tryOn(long index) {
 }
 
 void SuitPreviewLayer::setModelDefaultClothes() {
-    const auto pictures = clothes::loadAhead(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), kPlainLook);
+    plainLook = clothes::loadAhead(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), kPlainLook);
     for (const std::string& component : suits().getAllSuitComponentNames()) changeSuitComponent(component, kPlainLook);
 }
 

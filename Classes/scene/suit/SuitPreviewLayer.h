@@ -52,5 +52,6 @@ private:
     engine::Ref<GridView> grid;
     engine::Ref<IRCAdapter> adapter;
     OutfitRule outfitRule;
+    std::vector<engine::Ref<engine::Texture>> plainLook;  // Kept, because every try-on starts from it.
     long selectedSuit = 0;
 };
