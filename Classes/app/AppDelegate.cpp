@@ -7,15 +7,23 @@
 #include "data/IRCManager.h"
 #include "depends/component/data/GameData.h"
 #include "depends/rklibrary/RKAdsManager.h"
+#include "depends/rklibrary/RKSystemFunction.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
 #include "engine/io/Files.h"
+#include "engine/io/SaveFolder.h"
 #include "engine/platform/LibraryHook.h"
 #include "engine/platform/SystemLog.h"
 #include "engine/scene/Director.h"
 #include "scene/HomeScene.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kCannotSaveText = "The game cannot be saved just now, but you can keep playing.";
+
+}  // namespace
 
 void nativeStartUp(JNIEnv*) {
     systemLog(LogPriority::Debug, "main", "%s", __func__);
@@ -31,6 +39,7 @@ bool AppDelegate::onLaunch() {
     RKVisibleRect::setupVisibleRect(640, 960);
     addSearchPath("content/");
     addSearchPath("res/");
+    setSaveFailureHandler([] { RKSystemFunction().popAlertDialog(kCannotSaveText, ""); });
 
     IRCManager::getInstance()->initConfig("configs/TEZA0004_IRC.csv");
     GameData::getInstance()->initConfig("configs/DefaultClothes.csv");

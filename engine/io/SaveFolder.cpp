@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/Store.h"
 
 namespace engine {
@@ -56,17 +57,26 @@ struct OpenFolder {
 struct FailingFolders {
     std::mutex mutex;
     std::set<fs::path> folders;
+    std::function<void()> saveFailureHandler;
 };
 
 void reportWriteFailure(const fs::path& path, int error) {
     auto& failing = immortal<FailingFolders>();
     const std::lock_guard lock(failing.mutex);
-    if (failing.folders.insert(path.parent_path()).second) {
-        logError("Cannot save %s: %s", path.c_str(), std::strerror(error));
+    if (!failing.folders.insert(path.parent_path()).second) return;
+    logError("Cannot save %s: %s", path.c_str(), std::strerror(error));
+    if (failing.saveFailureHandler && path.parent_path() / "" == writablePath()) {
+        Scheduler::instance().runOnMainThread(failing.saveFailureHandler);
     }
 }
 
 }  // namespace
+
+void setSaveFailureHandler(std::function<void()> handler) {
+    auto& failing = immortal<FailingFolders>();
+    const std::lock_guard lock(failing.mutex);
+    failing.saveFailureHandler = std::move(handler);
+}
 
 bool openSaveFolder(const fs::path& folder) {
     closeSaveFolder();

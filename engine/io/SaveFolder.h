@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace engine {
 void closeSaveFolder();
 // Ends with a slash; empty while no folder is open.
 const std::string& writablePath();
+// Called on the main thread, in the update after the first write into the save folder has failed.
+void setSaveFailureHandler(std::function<void()> handler);
 
 // Only what is synced is sure to outlive a power cut; either way outlives the death of the process.
 enum class Durability { Synced, Cached };

@@ -86,6 +86,7 @@ protected:
         EXPECT_EQ(items().getTotalVGC(), 15);
         EXPECT_EQ(suits().getCurrentGiftSuitComponentName(), "headwear");
         EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save")));
+        EXPECT_THAT(javaCalls("popAlertDialog"), ElementsAre(testing::Contains(HasSubstr("cannot be saved"))));
         EXPECT_THAT(savedText(), HasSubstr("\"data_key_vgc\": 10"));
     }
     std::string savedText() const { return readFile((options.data / "store.json").native()).value(); }
