@@ -52,11 +52,17 @@ void Lap::playHome() {
 
 void Lap::playWelcome() {
     m_walker.goTo(Screen::Map);
-    look("daily bonus");
-    press("day_1");
-    m_player.tap(m_player.find(inside("day_1", named("daily_sun_q"))));
-    m_player.waitUntil([this] { return !m_player.shows(ofType("DailyBoundsLayer")); });
+    claimBonus("day_1");
     look("guide");
+}
+
+void Lap::claimBonus(const std::string& day) {
+    m_announce("daily bonus, in play");
+    m_player.waitUntil([this] { return m_player.shows(ofType("DailyBoundsLayer")); });
+    look("daily bonus");
+    press(day);
+    m_player.tap(m_player.find(inside(day, named("daily_sun_q"))));
+    m_player.waitUntil([this] { return !m_player.shows(ofType("DailyBoundsLayer")); });
 }
 
 void Lap::playShelf(Screen screen, const std::string& name) {
@@ -83,10 +89,12 @@ void Lap::playDressUp() {
     m_announce("dress-up, in play");
     press("btn_cloes");
 
-    m_announce("photo, in play");
+    m_announce("preview, in play");
     press("btn_done", 2.5f);
-    look("photo");
+    look("preview");
+    m_announce("photo, in play");
     press("btn_photos", 2);
+    look("photo");
     press("btn_share");
     press("btn_save");
 }
@@ -131,10 +139,13 @@ void Lap::playCollage() {
 
 // Now that she has been everywhere, the guide leaves her alone.
 void Lap::playMap() {
-    arriveAt(Screen::Map, "map");
+    m_walker.goTo(Screen::Map);
+    claimBonus("day_2");  // Days have passed in the garden.
+    look("map");
     browse();
     m_announce("settings, in play");
     press("btn_convert");
+    m_player.waitUntil([this] { return m_player.shows(ofType("BandNameLayer")); });
     look("settings");
     m_announce("map, in play");
     m_walker.goTo(Screen::Home);

@@ -24,6 +24,7 @@ public:
 private:
     void playHome();
     void playWelcome();
+    void claimBonus(const std::string& day);
     void playShelf(Screen screen, const std::string& name);
     void playDressUp();
     void playGarden();
