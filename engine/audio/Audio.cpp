@@ -38,7 +38,7 @@ void Audio::setMusicPaused(bool paused) {
 }
 
 void Audio::preloadEffect(std::string_view name) {
-    if (const auto path = requireFile(name); path && m_mixer) m_mixer->effect(*path);
+    if (const auto path = requireFile(name); path && m_mixer) m_mixer->decodeEffect(*path);
 }
 
 SoundId Audio::playEffect(std::string_view name, bool loop) {

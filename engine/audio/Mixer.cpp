@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -45,6 +46,7 @@ std::unique_ptr<Mixer> Mixer::open() {
 
 Mixer::~Mixer() {
     // Sounds have to go before the device does.
+    m_decoding.clear();
     m_tracks.clear();
     m_effects.clear();
     Mix_CloseAudio();
@@ -57,8 +59,32 @@ Mix_Music* Mixer::music(const std::string& path) {
 }
 
 Mix_Chunk* Mixer::effect(const std::string& path) {
-    if (!m_effects.contains(path)) limitEffects();
-    return loadOnce(m_effects, path, Mix_LoadWAV);
+    if (const auto found = m_effects.find(path); found != m_effects.end()) return found->second.get();
+    auto decoding = m_decoding.extract(path);
+    return keep(path, decoding ? decoding.mapped().get() : decode(path));
+}
+
+void Mixer::decodeEffect(const std::string& path) {
+    for (auto entry = m_decoding.begin(); entry != m_decoding.end();) {
+        const bool isDone = entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (isDone) keep(entry->first, entry->second.get());
+        entry = isDone ? m_decoding.erase(entry) : std::next(entry);
+    }
+    if (!m_effects.contains(path) && !m_decoding.contains(path))
+        m_decoding[path] = std::async(std::launch::async, decode, path);
+}
+
+Mix_Chunk* Mixer::keep(const std::string& path, Decoded decoded) {
+    limitEffects();
+    if (!decoded.chunk) logError("Malformed file %s: %s", path.c_str(), decoded.error.c_str());
+    return (m_effects[path] = std::move(decoded.chunk)).get();
+}
+
+// Any thread may decode.
+Mixer::Decoded Mixer::decode(const std::string& path) {
+    Decoded decoded{.chunk = Chunk(Mix_LoadWAV(path.c_str()))};
+    if (!decoded.chunk) decoded.error = Mix_GetError();
+    return decoded;
 }
 
 void Mixer::playMusic(const std::string& path, bool loop) {

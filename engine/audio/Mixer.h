@@ -1,9 +1,11 @@
 // The open sound device behind `Audio`: decodes files, keeps the effects it has lately decoded, and plays them.
+// Effects that are asked for ahead of time are decoded on threads of their own.
 // Takes full paths.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +26,8 @@ public:
     // Both are null for a file that cannot be decoded, which is logged the first time.
     Mix_Music* music(const std::string& path);
     Mix_Chunk* effect(const std::string& path);
+    // Starts decoding an effect on another thread, so that it is ready when it is first played.
+    void decodeEffect(const std::string& path);
 
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
@@ -41,14 +45,23 @@ private:
         void operator()(auto* sound) const { Free(sound); }
     };
 
+    using Chunk = std::unique_ptr<Mix_Chunk, Freer<Mix_FreeChunk>>;
+    struct Decoded {
+        Chunk chunk;
+        std::string error;  // Why there is no chunk.
+    };
+
     Mixer() = default;
+    static Decoded decode(const std::string& path);
+    Mix_Chunk* keep(const std::string& path, Decoded decoded);
     void limitEffects();
     int freeChannel();
     // Negative when no channel has it.
     int channelOf(SoundId id) const;
 
     std::unordered_map<std::string, std::unique_ptr<Mix_Music, Freer<Mix_FreeMusic>>> m_tracks;
-    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Freer<Mix_FreeChunk>>> m_effects;
+    std::unordered_map<std::string, Chunk> m_effects;
+    std::unordered_map<std::string, std::future<Decoded>> m_decoding;
     std::vector<SoundId> m_channels;  // What each was last given to play.
     int m_effectsLevel = MIX_MAX_VOLUME;
 };

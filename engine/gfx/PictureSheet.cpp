@@ -88,8 +88,12 @@ bool PictureSheet::add(Texture& texture) {
     return true;
 }
 
-void PictureSheet::startAgain() {
+void PictureSheet::prepare() {
     if (!m_page) m_page = Texture::transparent(kPageSide, kPageSide);
+}
+
+void PictureSheet::startAgain() {
+    prepare();
     if (m_page) m_packer = ShelfPacker({kPageSide, kPageSide});
     m_copies.clear();
 }

@@ -60,6 +60,10 @@ Image Renderer::readScreen() {
     return image;
 }
 
+void Renderer::prepareContext() {
+    m_sheet.prepare();
+}
+
 void Renderer::releaseContext() {
     TextureCache::instance().clear();
     SpriteFrameCache::instance().clear();

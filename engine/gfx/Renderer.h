@@ -48,6 +48,8 @@ public:
     void finish();
     // The viewport, upright and opaque. Read it before the buffers are swapped.
     Image readScreen();
+    // Call once the context is there. Makes ahead what would otherwise hold up the first frames of a scene.
+    void prepareContext();
     // Call before the context goes. Empties the caches; what others still hold becomes inert.
     void releaseContext();
 
