@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "Bench.h"
@@ -25,6 +26,8 @@ constexpr int kMostDrawCalls = 60;
 constexpr double kMostMegabytes = 300;
 // A folder that gets a shot of each row's last frame, to show what was measured.
 constexpr const char* kShotsVariable = "SUNPETAL_SHOTS";
+// A file that gets every kind of draw of the lap, which is what the game draws ahead.
+constexpr const char* kDrawsVariable = "SUNPETAL_DRAWS";
 const std::string kLoadingRow = "loading screen";
 const std::string kFadesRow = "fades";
 
@@ -108,6 +111,7 @@ std::vector<Row> measure() {
     player.watchFrames([&](double millis) { recorder.record(millis); });
     Lap(player, [&](const std::string& activity) { recorder.begin(activity); }).play();
     recorder.begin({});
+    if (const char* draws = std::getenv(kDrawsVariable)) std::ofstream(draws) << Renderer::instance().drawn().toJson();
     return recorder.rows();
 }
 

@@ -5,31 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/gfx/DrawRecord.h"
+
 namespace engine {
-namespace {
-
-GLenum toGl(BlendFactor factor) {
-    switch (factor) {
-        case BlendFactor::Zero: return GL_ZERO;
-        case BlendFactor::One: return GL_ONE;
-        case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    }
-    return GL_ONE;
-}
-
-void bindBlend(Blend blend) {
-    if (blend == kBlendReplace) return glDisable(GL_BLEND);
-    glEnable(GL_BLEND);
-    glBlendFunc(toGl(blend.source), toGl(blend.destination));
-}
-
-void bindAttribute(VertexAttribute attribute, GLint components, GLenum type, const void* first) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), first);
-}
-
-}  // namespace
 
 Rect boxAround(std::span<const Vertex> vertices) {
     Extent extent;
@@ -86,9 +64,7 @@ void Batch::submit(const glm::vec4& projection) const {
     m_program->use(projection);
     glBindTexture(GL_TEXTURE_2D, m_texture ? m_texture->glName() : 0);
     bindBlend(m_blend);
-    bindAttribute(kPositionAttribute, 2, GL_FLOAT, &m_vertices[0].position);
-    bindAttribute(kTexCoordAttribute, 2, GL_FLOAT, &m_vertices[0].uv);
-    bindAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, &m_vertices[0].color);
+    bindVertices(m_vertices.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
 }
 

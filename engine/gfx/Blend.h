@@ -1,6 +1,8 @@
 // How a drawn pixel is combined with the one under it: source x its factor + destination x its factor.
 #pragma once
 
+#include <compare>
+
 namespace engine {
 
 enum class BlendFactor { Zero, One, SourceAlpha, OneMinusSourceAlpha };
@@ -13,7 +15,7 @@ struct Blend {
     constexpr bool ignoresTransparent() const {
         return destination == BlendFactor::One || destination == BlendFactor::OneMinusSourceAlpha;
     }
-    bool operator==(const Blend&) const = default;
+    auto operator<=>(const Blend&) const = default;
 };
 
 inline constexpr Blend kBlendPremultiplied{BlendFactor::One, BlendFactor::OneMinusSourceAlpha};

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/DrawRecord.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ struct Program::Linked {
         GLenum type;
     };
 
-    explicit Linked(GlName linked) : program(std::move(linked)) {
+    Linked(GlName linked, const ProgramSources& built) : program(std::move(linked)), sources(built) {
         GLint count = 0;
         glGetProgramiv(program.get(), GL_ACTIVE_UNIFORMS, &count);
         for (GLint index = 0; index < count; ++index) {
@@ -118,6 +119,7 @@ struct Program::Linked {
     }
 
     GlName program;
+    const ProgramSources& sources;
     GLint projection = -1;
     std::vector<Uniform> uniforms;
 };
@@ -127,12 +129,12 @@ unsigned takeGlError() {
 }
 
 Ref<Program> Program::build(std::string_view vertexSource, std::string_view fragmentSource) {
-    using Sources = std::pair<std::string, std::string>;
-    auto& linked = immortal<std::map<Sources, std::shared_ptr<const Linked>>>()[Sources(vertexSource, fragmentSource)];
+    auto& built = immortal<std::map<ProgramSources, std::shared_ptr<const Linked>>>();
+    auto& [sources, linked] = *built.try_emplace({std::string(vertexSource), std::string(fragmentSource)}).first;
     if (!linked || !linked->program.get()) {
         GlName program = link(vertexSource, fragmentSource);
         if (!program.get()) return nullptr;
-        linked = std::make_shared<const Linked>(std::move(program));
+        linked = std::make_shared<const Linked>(std::move(program), sources);
     }
     return new Program(linked);
 }
@@ -158,6 +160,18 @@ void Program::use(const glm::vec4& projection) const {
         sender.location = m_linked->uniforms[i].location;
         std::visit(sender, m_values[i]);
     }
+}
+
+const ProgramSources& Program::sources() const {
+    return m_linked->sources;
+}
+
+std::vector<Texture*> Program::textures() const {
+    std::vector<Texture*> textures;
+    for (const Value& value : m_values) {
+        if (const auto* texture = std::get_if<Ref<Texture>>(&value)) textures.push_back(texture->get());
+    }
+    return textures;
 }
 
 Program* ProgramCache::find(const std::string& key) const {

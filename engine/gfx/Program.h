@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct ProgramSources;
+
 // Passes on `v_fragmentColor` (premultiplied) and `v_texCoord`. A fragment shader finds the texture of what is
 // drawn in the sampler `u_texture`.
 extern const char* const kStandardVertexShader;
@@ -36,6 +38,10 @@ public:
 
     // Makes it the GL program, with its uniforms; `projection` is a scale and an offset.
     void use(const glm::vec4& projection) const;
+    // What it was built from. The same sources are always at the same address.
+    const ProgramSources& sources() const;
+    // Those of its uniforms, in order.
+    std::vector<Texture*> textures() const;
 
 private:
     struct Linked;

@@ -6,15 +6,13 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/DrawRecord.h"
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/TextureCache.h"
 
 namespace engine {
 namespace {
-
-// One for each bit of the stencil buffer.
-constexpr std::size_t kMaxMasks = 8;
 
 void clearTo(Color color) {
     const Color stored = color.premultiplied();
@@ -29,15 +27,12 @@ Image readPixels(PixelRect rect) {
     return image;
 }
 
-GLuint maskBit(std::size_t depth) {
-    return depth <= kMaxMasks ? 1u << (depth - 1) : 0;
-}
-
 }  // namespace
 
 void Renderer::beginFrame(Size visibleSize) {
     if (m_viewport.width > 0) m_pixelScale = static_cast<float>(m_viewport.width) / visibleSize.width;
     pushSurface({.pixels = m_viewport, .area = visibleSize});
+    ++m_frames;
     m_drawCalls = 0;
     if (m_screenRasterised) clearTo(kBlack);
 }
@@ -85,6 +80,7 @@ void Renderer::flush() {
         Batch& batch = *next++;
         while (next != batches.end() && batch.absorb(*next)) ++next;
         simplify(batch);
+        noteState(batch);
         bindScissor(batch.clip());
         batch.submit({2 / area.width, 2 / area.height, -1, -1});
         ++m_drawCalls;
@@ -210,22 +206,25 @@ void Renderer::bindScissor(const Rect& clip) {
     glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
 }
 
-// Each mask sets its own bit where it lets drawing through; a pixel is drawn where all the bits are set.
 void Renderer::bindMask() {
-    const std::size_t depth = m_surfaces.back().masks.size();
     const Mask* shaping = shapingMask();
-    const GLboolean paints = shaping ? GL_FALSE : GL_TRUE;
-    glColorMask(paints, paints, paints, paints);
-    if (depth == 0) return glDisable(GL_STENCIL_TEST);
-    glEnable(GL_STENCIL_TEST);
-    if (shaping) {
-        glStencilMask(maskBit(depth));
-        glStencilFunc(GL_ALWAYS, shaping->inverted ? 0 : 0xff, 0xff);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    } else {
-        glStencilFunc(GL_EQUAL, 0xff, maskBit(depth) * 2 - 1);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    engine::bindMask(m_surfaces.back().masks.size(), shaping, shaping && shaping->inverted);
+}
+
+void Renderer::noteState(const Batch& batch) {
+    const Material material = batch.material();
+    const Surface& surface = m_surfaces.back();
+    const Mask* shaping = shapingMask();
+    PipelineState state{.blend = material.blend,
+                        .onTarget = surface.target != nullptr,
+                        .maskDepth = static_cast<std::uint8_t>(surface.masks.size()),
+                        .shapesMask = shaping != nullptr,
+                        .invertsMask = shaping && shaping->inverted};
+    if (material.texture) state.textures.push_back(traitsOf(*material.texture));
+    for (const Texture* texture : material.program->textures()) {
+        state.textures.push_back(texture ? traitsOf(*texture) : TextureTraits{});
     }
+    m_drawn.note(material.program->sources(), std::move(state), m_frames);
 }
 
 }  // namespace engine

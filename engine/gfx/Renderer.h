@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/DrawRecord.h"
 #include "engine/gfx/PictureSheet.h"
 #include "engine/gfx/RenderTarget.h"
 
@@ -44,6 +45,8 @@ public:
     float pixelScale() const { return m_pixelScale; }
     // Of the last frame that was rasterised.
     int drawCalls() const { return m_frameDrawCalls; }
+    // Every kind of draw since the context came.
+    const DrawRecord& drawn() const { return m_drawn; }
     // Blocks until GL has done all its work.
     void finish();
     // The viewport, upright and opaque. Read it before the buffers are swapped.
@@ -113,15 +116,18 @@ private:
     void bindSurface();
     void bindScissor(const Rect& clip);
     void bindMask();
+    void noteState(const Batch& batch);
 
     PixelRect m_viewport;
     float m_pixelScale = 1;
     bool m_screenRasterised = true;
+    int m_frames = 0;
     int m_drawCalls = 0;
     int m_frameDrawCalls = 0;
     std::vector<Surface> m_surfaces;
     DrawList m_list;
     PictureSheet m_sheet;
+    DrawRecord m_drawn;
     Ref<Program> m_texturedProgram;
     Ref<Program> m_untintedProgram;
     Ref<Program> m_plainProgram;

@@ -68,6 +68,7 @@ Texture::~Texture() {
 }
 
 void Texture::setFilter(Filter filter) {
+    m_filter = filter;
     const bool linear = filter == Filter::Linear;
     const GLint betweenLevels = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
     const GLint withinLevel = linear ? GL_LINEAR : GL_NEAREST;

@@ -41,6 +41,8 @@ public:
     bool isAsLoaded() const { return m_isAsLoaded; }
 
     void setFilter(Filter filter);
+    Filter filter() const { return m_filter; }
+    bool hasMipmaps() const { return m_hasMipmaps; }
     // Builds the smaller levels from what the texture holds now, and filters between them.
     // Both sides must be powers of two.
     void generateMipmaps();
@@ -67,6 +69,7 @@ private:
     int m_width;
     int m_height;
     bool m_hasMipmaps = false;
+    Filter m_filter = Filter::Linear;
     bool m_isAsLoaded = false;
     Coverage m_coverage;
     Ref<Texture> m_halved;  // Dropped when the pixels change.

@@ -17,6 +17,8 @@ namespace {
 constexpr Size kPortrait{640, 1136};
 constexpr float kDesktopShare = 0.9f;  // Leaves room for the title bar.
 constexpr const char* kIconFile = "ui/icon.png";
+// What the game draws, to be drawn ahead.
+constexpr const char* kDrawsFile = "gfx/draws.txt";
 
 void setHints(const LaunchOptions& options) {
     if (options.offScreen) {
@@ -91,8 +93,10 @@ bool Window::createContext(const LaunchOptions& options, const SurfaceFormat& fo
                                 static_cast<int>(size.width), static_cast<int>(size.height),
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
-    if (m_context) Renderer::instance().prepareContext();
-    return isOpen();
+    if (!m_context) return false;
+    Renderer::instance().prepareContext();
+    if (fileExists(kDrawsFile)) m_warmUp.start(DrawRecord::load(kDrawsFile), m_window, m_context);
+    return true;
 }
 
 void Window::loadIcon() {
@@ -106,6 +110,7 @@ void Window::loadIcon() {
 }
 
 void Window::close() {
+    m_warmUp.finish();
     if (m_context) {
         Renderer::instance().releaseContext();
         SDL_GL_DeleteContext(std::exchange(m_context, nullptr));

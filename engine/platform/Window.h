@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/WarmUp.h"
 
 struct SDL_Window;
 
@@ -57,6 +58,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    WarmUp m_warmUp;
     std::string m_viewName;
     Rect m_viewport;  // In pixels, y up.
     mutable std::mutex m_boundsMutex;

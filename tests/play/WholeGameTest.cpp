@@ -9,6 +9,7 @@
 #include "depends/component/gridview/GridView.h"
 #include "depends/component/gridview/IAPAdapter.h"
 #include "depends/component/runtimetool/tool_core/ToolPageControl.h"
+#include "engine/gfx/Renderer.h"
 #include "play/Play.h"
 #include "playtest/monkey/Walker.h"
 #include "scene/garden/FlowerPot.h"
@@ -131,6 +132,18 @@ protected:
         arriveAt("PhotoLayer");
         takeAndSaveAPhoto(find(withImage("btn_photos.png")));
         std::ofstream(options.data / "balance.txt") << balance();
+        expectDrawnAhead();
+    }
+
+    // Whatever she saw was drawn at the launch, or the first frame of it would stall.
+    static void expectDrawnAhead() {
+        const DrawRecord shipped = DrawRecord::load("gfx/draws.txt");
+        const DrawRecord& drawn = Renderer::instance().drawn();
+        ASSERT_FALSE(drawn.states().empty());
+        for (const PipelineState& state : drawn.states()) {
+            EXPECT_TRUE(shipped.contains(drawn.programs()[state.program], state))
+                << "not in the record: " << drawn.programs()[state.program].fragment;
+        }
     }
 };
 

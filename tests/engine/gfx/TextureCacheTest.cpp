@@ -18,18 +18,21 @@ protected:
 };
 
 TEST_F(TextureCacheTest, AllNamesOfAFileShareOneTextureUntilNobodyUsesIt) {
+    // The renderer's own, such as its sheet of small pictures.
+    const std::size_t count = Texture::liveCount();
+    const std::size_t bytes = Texture::liveBytes();
     stage.writePicture("art/kept.png", {8, 4});
     stage.writePicture("art/dropped.png", {8, 8});
     addSearchPath("art");
     stage.add(Sprite::create("art/kept.png"));
     EXPECT_EQ(cache.load("kept.png"), cache.load("art/kept.png"));
     cache.load("dropped.png");
-    EXPECT_EQ(Texture::liveCount(), 2u);
+    EXPECT_EQ(Texture::liveCount(), count + 2);
 
     cache.removeUnused();
     EXPECT_TRUE(cache.find("kept.png"));
     EXPECT_FALSE(cache.find("dropped.png"));
-    EXPECT_EQ(Texture::liveBytes(), 8u * 4 * 4);
+    EXPECT_EQ(Texture::liveBytes(), bytes + 8 * 4 * 4);
 }
 
 TEST_F(TextureCacheTest, BadFilesGiveNullAndOneLineButAProbeIsSilent) {
