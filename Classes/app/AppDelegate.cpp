@@ -1,5 +1,8 @@
 #include "app/AppDelegate.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/DefaultScene.h"
 #include "app/GamePlatform.h"
 #include "component/helper/NodeHelper.h"
@@ -22,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCannotSaveText = "The game cannot be saved just now, but you can keep playing.";
+// Into the splash: its logo has faded in, and its pictures have been loaded.
+constexpr float kTitleBuildTime = 1.4f;
 
 }  // namespace
 
@@ -49,10 +54,15 @@ bool AppDelegate::onLaunch() {
     NodeHelper::getInstance()->setDebugEnable(false);
 
     Director::instance().setFrameInterval(1.0f / 60);
-    Scene* splash =
-        DefaultScene::sceneWithDelegate([] { Director::instance().replaceScene(HomeScene::createScene()); });
+    // The title is built while the logo stands still, so that neither building it nor showing it makes a long frame.
+    const auto title = std::make_shared<Ref<Scene>>();
+    Scene* splash = DefaultScene::sceneWithDelegate([title] {
+        const Ref<Scene> built = std::exchange(*title, nullptr);
+        Director::instance().replaceScene(built ? built.get() : HomeScene::createScene());
+    });
     // Not at once, or it would hold up the first frame.
     splash->scheduleOnce("preload", 0.1f, HomeScene::preloadPictures);
+    splash->scheduleOnce("build the title", kTitleBuildTime, [title] { *title = HomeScene::createScene(); });
     Director::instance().replaceScene(splash);
     return true;
 }

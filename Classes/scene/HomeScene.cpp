@@ -30,7 +30,23 @@ namespace {
 
 constexpr const char* kBackground = "bg/home.jpg";
 constexpr const char* kFlowerBed = "ui/home/bg_2.png";
-constexpr std::array kLargePictures{kBackground, kFlowerBed, "animation/home/posy0.png", "animation/home/posy1.png"};
+// All of them, so that building the scene decodes none.
+constexpr std::array kPictures{kBackground,
+                               kFlowerBed,
+                               "animation/home/posy0.png",
+                               "animation/home/posy1.png",
+                               "ui/home/emblem.png",
+                               "ui/home/garland.png",
+                               "ui/home/wordmark.png",
+                               "ui/home/privacy.png",
+                               "ui/home/skip.png",
+                               "ui/home/btn_play_d.png",
+                               "ui/home/btn_play_s.png",
+                               "ui/public/button/btn_more.png",
+                               "ui/public/butterfly/1.png",
+                               "particle/glint.png",
+                               "particle/petal.png",
+                               "particle/star.png"};
 constexpr const char* kAdvisory =
     "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。适度游戏益脑,沉迷游戏伤身。合理安排时间,享受健康生活。";
 constexpr Color kAdvisoryColor{122, 44, 92};
@@ -61,7 +77,7 @@ Scene* HomeScene::createScene() {
 }
 
 void HomeScene::preloadPictures() {
-    preloadInTurn(kLargePictures);
+    preloadInTurn(kPictures);
 }
 
 bool HomeScene::init() {
