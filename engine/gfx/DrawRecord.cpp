@@ -184,7 +184,7 @@ DrawRecord DrawRecord::load(std::string_view name) {
                 {program.at("vertex").get<std::string>(), program.at("fragment").get<std::string>()});
         }
         for (const Json& state : json.at("draws")) {
-            record.note({}, stateFrom(state, record.m_programs.size()), state.at("frame").get<int>());
+            record.add(stateFrom(state, record.m_programs.size()), state.at("frame").get<int>());
         }
     } catch (const std::exception& error) {  // The library's own, and those of the checks.
         logError("Malformed draws in %.*s: %s", static_cast<int>(name.size()), name.data(), error.what());
@@ -206,12 +206,18 @@ std::string DrawRecord::toJson() const {
     return Json{{"programs", programs}, {"draws", draws}}.dump(1) + "\n";
 }
 
-// Of a record that is read, the states name their programs already.
+// Called for every batch, so it compares the sources of a program only the first time that it sees them.
 void DrawRecord::note(const ProgramSources& program, PipelineState state, int frame) {
-    if (!program.fragment.empty()) {
-        state.program = indexOf(program);
-        if (state.program == m_programs.size()) m_programs.push_back(program);
+    auto [known, isNew] = m_programAt.try_emplace(&program, 0);
+    if (isNew) {
+        known->second = indexOf(program);
+        if (known->second == m_programs.size()) m_programs.push_back(program);
     }
+    state.program = known->second;
+    add(std::move(state), frame);
+}
+
+void DrawRecord::add(PipelineState state, int frame) {
     if (!m_known.insert(state).second) return;
     m_states.push_back(std::move(state));
     m_frames.push_back(frame);
@@ -223,7 +229,7 @@ DrawRecord DrawRecord::splitAt(int frame) {
     DrawRecord earlier;
     earlier.m_programs = m_programs;
     for (std::size_t index = 0; index < m_states.size(); ++index) {
-        (m_frames[index] < frame ? earlier : later).note({}, m_states[index], m_frames[index]);
+        (m_frames[index] < frame ? earlier : later).add(m_states[index], m_frames[index]);
     }
     *this = std::move(earlier);
     return later;

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <stop_token>
 #include <string>
@@ -60,6 +61,7 @@ public:
     std::string toJson() const;
 
     // Once for each different state, in the order of first use, with the number of the frame of that use.
+    // The sources must stay where they are, as those of a program do.
     void note(const ProgramSources& program, PipelineState state, int frame);
     const std::vector<ProgramSources>& programs() const { return m_programs; }
     const std::vector<PipelineState>& states() const { return m_states; }
@@ -74,11 +76,13 @@ public:
 
 private:
     std::size_t indexOf(const ProgramSources& program) const;
+    void add(PipelineState state, int frame);
 
     std::vector<ProgramSources> m_programs;
     std::vector<PipelineState> m_states;
     std::vector<int> m_frames;  // Of each state's first use.
     std::set<PipelineState> m_known;
+    std::map<const ProgramSources*, std::size_t> m_programAt;
 };
 
 // How the renderer sets these up, shared with the replay.
