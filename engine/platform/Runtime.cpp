@@ -71,6 +71,7 @@ bool Runtime::launch(const LaunchOptions& options) {
 
 void Runtime::runFrame(float dt) {
     Director::instance().runFrame(dt);
+    Window::instance().noteFrame();
 }
 
 void Runtime::enterBackground() {

@@ -18,6 +18,8 @@ std::size_t workerCount() {
 
 // Of the first scene, which has to look right from the start.
 constexpr int kFramesAhead = 120;
+// The driver still compiles something in the first frames, and would take twice as long beside the threads.
+constexpr int kFramesAlone = 8;
 
 }  // namespace
 
@@ -43,18 +45,34 @@ void WarmUp::start(DrawRecord record, SDL_Window* window, void* context) {
     SDL_GL_MakeCurrent(window, context);
 
     const auto busy = std::make_shared<std::atomic<std::size_t>>(m_workers.size());
+    m_gate = std::make_shared<Gate>();
     for (std::size_t part = 0; part < m_workers.size(); ++part) {
         const Worker& worker = m_workers[part];
-        m_workers[part].thread = std::jthread([this, later, busy, worker = std::pair(worker.window, worker.context),
-                                               part, parts = m_workers.size()](const std::stop_token& stop) {
-            if (SDL_GL_MakeCurrent(worker.first, worker.second) == 0) {
-                later->replay(part, parts, stop);
-                SDL_GL_MakeCurrent(worker.first, nullptr);
-            }
-            // The window is immortal, and `finish` does nothing twice.
-            if (--*busy == 0 && !stop.stop_requested()) Scheduler::instance().runOnMainThread([this] { finish(); });
-        });
+        m_workers[part].thread =
+            std::jthread([this, later, busy, gate = m_gate, worker = std::pair(worker.window, worker.context), part,
+                          parts = m_workers.size()](const std::stop_token& stop) {
+                {
+                    std::unique_lock lock(gate->mutex);
+                    gate->opened.wait(lock, stop, [&gate = *gate] { return gate.frames >= kFramesAlone; });
+                }
+                if (!stop.stop_requested() && SDL_GL_MakeCurrent(worker.first, worker.second) == 0) {
+                    later->replay(part, parts, stop);
+                    SDL_GL_MakeCurrent(worker.first, nullptr);
+                }
+                // The window is immortal, and `finish` does nothing twice.
+                if (--*busy == 0 && !stop.stop_requested()) Scheduler::instance().runOnMainThread([this] { finish(); });
+            });
     }
+}
+
+void WarmUp::noteFrame() {
+    if (!m_gate) return;
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        if (++m_gate->frames < kFramesAlone) return;
+    }
+    m_gate->opened.notify_all();
+    m_gate = nullptr;
 }
 
 void WarmUp::finish() {
@@ -65,6 +83,7 @@ void WarmUp::finish() {
         SDL_DestroyWindow(worker.window);
     }
     m_workers.clear();
+    m_gate = nullptr;
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // when the game first draws that way.
 #pragma once
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,6 +24,8 @@ public:
 
     // On the main thread, whose context stays current. Does nothing for an empty record.
     void start(DrawRecord record, SDL_Window* window, void* context);
+    // After each frame. The threads wait for the first few.
+    void noteFrame();
     // Stops what is left, and lets the threads and their contexts go. On the main thread.
     void finish();
 
@@ -31,7 +36,15 @@ private:
         std::jthread thread;
     };
 
+    // Opens once the main thread has drawn its first frames alone.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable_any opened;
+        int frames = 0;
+    };
+
     std::vector<Worker> m_workers;
+    std::shared_ptr<Gate> m_gate;
 };
 
 }  // namespace engine

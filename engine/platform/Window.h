@@ -51,6 +51,8 @@ public:
     void refit();
     // Shows the frame that has been drawn.
     void present();
+    // After every frame, shown or not.
+    void noteFrame() { m_warmUp.noteFrame(); }
 
 private:
     bool createContext(const LaunchOptions& options, const SurfaceFormat& format);
