@@ -117,6 +117,17 @@ TEST_F(AudioTest, BadFilesAreLoggedAndPlayNothing) {
     EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("noise.mp3"), HasSubstr("gone.mp3")));
 }
 
+TEST_F(AudioTest, EffectsAskedForAheadPlayAndABadOneIsLoggedOnce) {
+    openDevice("dummy");
+    sandbox.writeFile("noise.mp3", "this is no sound");
+    for (const char* name : {"effect.wav", "noise.mp3", "effect.wav"}) audio.preloadEffect(name);
+    EXPECT_NE(audio.playEffect("effect.wav"), kNoSound);
+    EXPECT_EQ(audio.playEffect("noise.mp3"), kNoSound);
+    audio.preloadEffect("noise.mp3");
+    EXPECT_EQ(audio.playEffect("noise.mp3"), kNoSound);
+    EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("noise.mp3")));
+}
+
 TEST_F(AudioTest, WithoutADeviceItIsSilentButStillTraces) {
     openDevice("no such driver");
     audio.playMusic("music.wav", true);
