@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,13 @@ constexpr std::size_t kMostEffectBytes = 8 << 20;
 
 int levelOf(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+// The library sets up each kind of decoder when it first needs it, and two threads that do so at once can break it.
+// Loads take turns.
+std::mutex& loading() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 auto* loadOnce(auto& cache, const std::string& path, auto load) {
@@ -55,7 +63,10 @@ Mixer::~Mixer() {
 }
 
 Mix_Music* Mixer::music(const std::string& path) {
-    return loadOnce(m_tracks, path, Mix_LoadMUS);
+    return loadOnce(m_tracks, path, [](const char* file) {
+        const std::lock_guard lock(loading());
+        return Mix_LoadMUS(file);
+    });
 }
 
 Mix_Chunk* Mixer::effect(const std::string& path) {
@@ -82,6 +93,7 @@ Mix_Chunk* Mixer::keep(const std::string& path, Decoded decoded) {
 
 // Any thread may decode.
 Mixer::Decoded Mixer::decode(const std::string& path) {
+    const std::lock_guard lock(loading());
     Decoded decoded{.chunk = Chunk(Mix_LoadWAV(path.c_str()))};
     if (!decoded.chunk) decoded.error = Mix_GetError();
     return decoded;

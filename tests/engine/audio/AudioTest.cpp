@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "support/Sandbox.h"
@@ -126,6 +127,20 @@ TEST_F(AudioTest, EffectsAskedForAheadPlayAndABadOneIsLoggedOnce) {
     audio.preloadEffect("noise.mp3");
     EXPECT_EQ(audio.playEffect("noise.mp3"), kNoSound);
     EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("noise.mp3")));
+}
+
+// The first decodes of a process, all at once, as when the title asks for its voice lines.
+TEST_F(AudioTest, LinesAskedForAheadAllAtOnceAreEachDecoded) {
+    openDevice("dummy");
+    std::vector<std::string> lines;
+    for (const char* line : {"VO_001", "VO_002", "VO_003", "VO_004", "VO_005", "VO_006", "VO_0021", "VO_0022"}) {
+        lines.push_back(std::string(line) + ".mp3");
+        const auto built = std::filesystem::path(SUNPETAL_ASSET_ROOT) / "sound/voice" / lines.back();
+        sandbox.writeFile(lines.back(), readFile(built.native()).value_or(""));
+    }
+    for (const std::string& line : lines) audio.preloadEffect(line);
+    for (const std::string& line : lines) EXPECT_NE(audio.playEffect(line), kNoSound) << line;
+    EXPECT_THAT(sandbox.errors(), testing::IsEmpty());
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsSilentButStillTraces) {
