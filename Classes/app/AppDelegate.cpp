@@ -5,6 +5,7 @@
 
 #include "app/DefaultScene.h"
 #include "app/GamePlatform.h"
+#include "app/LoadingLayer.h"
 #include "component/helper/NodeHelper.h"
 #include "data/HomeDecoManager.h"
 #include "data/IRCManager.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr const char* kCannotSaveText = "The game cannot be saved just now, but you can keep playing.";
 // Into the splash: its logo has faded in, and its pictures have been loaded.
 constexpr float kTitleBuildTime = 1.4f;
+// When the title's pictures are in.
+constexpr float kLoadingScreenTime = 0.7f;
 
 }  // namespace
 
@@ -62,6 +65,7 @@ bool AppDelegate::onLaunch() {
     });
     // Not at once, or it would hold up the first frame.
     splash->scheduleOnce("preload", 0.1f, HomeScene::preloadPictures);
+    splash->scheduleOnce("keep the loading screen", kLoadingScreenTime, LoadingLayer::keepPictures);
     splash->scheduleOnce("build the title", kTitleBuildTime, [title] { *title = HomeScene::createScene(); });
     Director::instance().replaceScene(splash);
     return true;

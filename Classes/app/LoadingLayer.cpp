@@ -2,14 +2,17 @@
 
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKAdsManager.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Color kBackdropColor{255, 208, 234, 0};
+constexpr const char* kLayout = "res/loading.csb";
 
 }  // namespace
 
@@ -20,9 +23,15 @@ bool LoadingLayer::initWithName(int) {
     return true;
 }
 
+void LoadingLayer::keepPictures() {
+    TextureCache::instance().loadInTurn(picturesOfLayout(kLayout), [](Texture* picture) {
+        if (picture) immortal<std::vector<Ref<Texture>>>().push_back(picture);
+    });
+}
+
 void LoadingLayer::onEnter() {
     LoadingLayerBase::onEnter();
-    layout = StudioLayer::createWithCSB("res/loading.csb");
+    layout = StudioLayer::createWithCSB(kLayout);
     layout->hide();
     addChild(layout);
 }

@@ -11,6 +11,8 @@ public:
         return engine::createWith<LoadingLayer>(&LoadingLayer::initWithName, name);
     }
     virtual bool initWithName(int name);
+    // The loading screen comes between any two screens, so its pictures are loaded once, in turn, and kept.
+    static void keepPictures();
 
 protected:
     void onEnter() override;

@@ -1,7 +1,6 @@
 #include "scene/HomeScene.h"
 
 #include <array>
-#include <span>
 
 #include "app/SceneEnter.h"
 #include "component/helper/Butterfly.h"
@@ -58,12 +57,6 @@ constexpr int kSparkleZ = 51;
 constexpr int kAdvisoryZ = 100;
 constexpr int kTrailZ = 110;
 
-// One after another, so that no frame has to upload two.
-void preloadInTurn(std::span<const char* const> paths) {
-    if (paths.empty()) return;
-    TextureCache::instance().loadAsync(paths.front(), [paths](Texture*) { preloadInTurn(paths.subspan(1)); });
-}
-
 void enterMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
 }
@@ -77,7 +70,7 @@ Scene* HomeScene::createScene() {
 }
 
 void HomeScene::preloadPictures() {
-    preloadInTurn(kPictures);
+    TextureCache::instance().loadInTurn({kPictures.begin(), kPictures.end()});
 }
 
 bool HomeScene::init() {

@@ -104,6 +104,16 @@ void TextureCache::loadAsync(const std::string& path, Completion completion) {
     });
 }
 
+void TextureCache::loadInTurn(std::vector<std::string> paths, const Completion& each) {
+    if (paths.empty()) return;
+    const std::string first = paths.front();
+    paths.erase(paths.begin());
+    loadAsync(first, [this, paths = std::move(paths), each](Texture* texture) mutable {
+        if (each) each(texture);
+        loadInTurn(std::move(paths), each);
+    });
+}
+
 void TextureCache::waitForLoads() {
     if (m_loader) m_loader->waitUntilIdle();
 }

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::vector<Ref<Texture>> loadAllPresent(const std::vector<std::string>& paths);
     // Always reports, in a later update of the scheduler and in the order of the requests.
     void loadAsync(const std::string& path, Completion completion);
+    // One after another, each reporting in a later update than the one before, so that no frame uploads two.
+    void loadInTurn(std::vector<std::string> paths, const Completion& each = {});
     // Blocks until the loader is idle, so that the next update reports every request made so far.
     void waitForLoads();
     // Makes requests start only in `waitForLoads`, so that the frame they report in does not depend on any timing.

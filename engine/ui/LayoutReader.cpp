@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
+#include <algorithm>
+
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -226,6 +228,23 @@ private:
 
 Layout* readLayout(const std::string& path) {
     return Reader::read(path, 0);
+}
+
+std::vector<std::string> picturesOfLayout(const std::string& path) {
+    std::vector<std::string> pictures;
+    const auto collect = [&](const auto& self, const Json& json) -> void {
+        if (json.is_structured()) {
+            for (const Json& part : json) self(self, part);
+        } else if (json.is_string()) {
+            const std::string& text = json.get_ref<const std::string&>();
+            if ((text.ends_with(".png") || text.ends_with(".jpg")) &&
+                std::ranges::find(pictures, text) == pictures.end()) {
+                pictures.push_back(text);
+            }
+        }
+    };
+    collect(collect, readJson(path));
+    return pictures;
 }
 
 }  // namespace engine

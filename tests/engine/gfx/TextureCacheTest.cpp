@@ -80,6 +80,19 @@ TEST_F(TextureCacheTest, EveryAsynchronousLoadReportsLaterAndInOrder) {
     EXPECT_THAT(reports, ElementsAre(loaded, nullptr, cached, nullptr, loaded));
 }
 
+TEST_F(TextureCacheTest, PicturesLoadedInTurnReportOneUpdateAfterAnother) {
+    for (const char* path : {"a.png", "b.png"}) stage.writePicture(path, {8, 8});
+    std::vector<Texture*> reports;
+    cache.loadInTurn({"a.png", "absent.png", "b.png"}, [&](Texture* texture) { reports.push_back(texture); });
+    for (const std::size_t reported : {1u, 2u, 3u}) {
+        cache.waitForLoads();
+        stage.step();
+        EXPECT_EQ(reports.size(), reported);
+    }
+    EXPECT_THAT(reports, ElementsAre(cache.find("a.png"), nullptr, cache.find("b.png")));
+    EXPECT_NE(reports.back(), nullptr);
+}
+
 TEST(TextureLifeTest, WhatOutlivesItsContextDoesNotHarmTheNext) {
     Ref<RenderTexture> survivor;
     {

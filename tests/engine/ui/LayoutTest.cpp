@@ -1,8 +1,10 @@
 #include "UiStage.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/SoundNode.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -46,6 +48,16 @@ TEST_F(Layouts, NestedLayoutsAndIdleMotionsLoopByThemselves) {
     wait(1.25f);
     EXPECT_NEAR(layout->find("sail")->rotation(), 90, 0.1);
     EXPECT_NEAR(layout->find("mill")->position().y, 1136 + 75, 0.1);
+}
+
+TEST_F(Layouts, ItsPicturesAreThoseItNamesAnywhereOnce) {
+    writeFile("screen.csb", R"({"styles": {"star": {"type": "sprite", "image": "star.png"}},
+        "children": [{"type": "sprite", "name": "sky.png.old", "image": "sky.jpg"},
+                     {"type": "button", "image": "up.png", "pressed": "down.png", "sound": "pop.wav"},
+                     {"style": "star", "children": [{"type": "sprite", "image": "star.png"}]}]})");
+    EXPECT_THAT(picturesOfLayout("screen.csb"), UnorderedElementsAre("star.png", "sky.jpg", "up.png", "down.png"));
+    writeFile("bad.csb", "{");
+    EXPECT_THAT(picturesOfLayout("bad.csb"), ElementsAre());
 }
 
 TEST_F(Layouts, AMalformedFileIsLoggedAndLoadsAsNull) {
