@@ -56,7 +56,7 @@ public:
     double draw() const {
         return millisecondsOf([this] {
             Renderer& renderer = Renderer::instance();
-            renderer.beginFrame(visibleSize());
+            renderer.beginFrameAside(visibleSize());
             renderer.drawPicture({m_texture}, {m_texture->rect(), m_texture->rect()}, {}, kWhite);
             renderer.endFrame();
             renderer.finish();

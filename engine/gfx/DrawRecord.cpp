@@ -77,7 +77,6 @@ GLuint compile(GLenum type, const std::string& source) {
     return shader;
 }
 
-// The same as the renderer's programs, but with its samplers on the units that a program's own textures take.
 GLuint link(const ProgramSources& sources) {
     const GLuint program = glCreateProgram();
     const std::array shaders{compile(GL_VERTEX_SHADER, sources.vertex), compile(GL_FRAGMENT_SHADER, sources.fragment)};
@@ -87,6 +86,12 @@ GLuint link(const ProgramSources& sources) {
     glBindAttribLocation(program, kColorAttribute, "a_color");
     glLinkProgram(program);
     for (const GLuint shader : shaders) glDeleteShader(shader);
+    return program;
+}
+
+// Makes it current, with its samplers on the units that the renderer gives them: its own textures after the one
+// that is drawn.
+void use(GLuint program) {
     glUseProgram(program);
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
@@ -100,7 +105,7 @@ GLuint link(const ProgramSources& sources) {
         glUniform1i(glGetUniformLocation(program, name.data()),
                     std::string_view(name.data()) == "u_texture" ? 0 : ++unit);
     }
-    return program;
+    glUniform4f(glGetUniformLocation(program, "u_projection"), 2.0f / kTargetSide, 2.0f / kTargetSide, -1, -1);
 }
 
 GLuint textureWith(const TextureTraits& traits) {
@@ -137,6 +142,23 @@ std::vector<Vertex> kindsOfQuad() {
     add({kOtherSide, kTargetSide / 2}, {kSideByPowerOfTwo, 0}, {0, kSideByPowerOfTwo});
     add({kTargetSide / 2, kTargetSide / 2}, {30, 20}, {-20, 30});
     return corners;
+}
+
+// The game points its vertex arrays somewhere new for nearly every draw, and after a few such changes the driver
+// stops looking for arrays that interleave. The vertex code that it compiles differs from then on, so the replay
+// gets it there first, with a program of its own.
+void settleVertexArrays(const ProgramSources& sources, const std::vector<Vertex>& corners,
+                        const std::vector<std::uint16_t>& indices) {
+    constexpr int kChanges = 8;
+    const GLuint program = link(sources);
+    glUseProgram(program);
+    const std::vector<Vertex> copy = corners;
+    for (int change = 0; change < kChanges; ++change) {
+        bindVertices(change % 2 ? corners.data() : copy.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+    }
+    glFinish();
+    glDeleteProgram(program);
 }
 
 // A texture to draw into, which like the renderer's has a stencil buffer only for masks.
@@ -244,7 +266,8 @@ std::size_t DrawRecord::indexOf(const ProgramSources& program) const {
     return std::ranges::find(m_programs, program) - m_programs.begin();
 }
 
-void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_token& stop) const {
+void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_token& stop,
+                        const ProgramSource& source) const {
     std::vector<GLuint> programs(m_programs.size());
     const Target plain(false);
     const Target masked(true);
@@ -253,6 +276,10 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_tok
     std::vector<std::uint16_t> indices;
     for (std::uint16_t first = 0; first < corners.size(); first += 4) {
         for (const std::uint16_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
+    }
+    if (!m_programs.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer);
+        settleVertexArrays(m_programs.front(), corners, indices);
     }
     for (std::size_t index = part; index < m_states.size() && !stop.stop_requested(); index += parts) {
         const PipelineState& state = m_states[index];
@@ -263,10 +290,9 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_tok
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT);
         GLuint& program = programs[state.program];
-        if (!program) program = link(m_programs[state.program]);
-        glUseProgram(program);
-        const GLint projection = glGetUniformLocation(program, "u_projection");
-        glUniform4f(projection, 2.0f / kTargetSide, 2.0f / kTargetSide, -1, -1);
+        if (!program) program = source ? source(m_programs[state.program]) : link(m_programs[state.program]);
+        if (!program) continue;
+        use(program);
         std::vector<GLuint> textures;
         for (std::size_t unit = 0; unit < state.textures.size(); ++unit) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -283,6 +309,7 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_tok
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (source) return;
     for (const GLuint program : programs) {
         if (program) glDeleteProgram(program);
     }

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <stop_token>
@@ -69,10 +70,16 @@ public:
     // Takes out the states first used in that frame or later.
     DrawRecord splitAt(int frame);
 
+    // The GL program to draw with for the sources, which stays its owner's; or 0.
+    using ProgramSource = std::function<unsigned(const ProgramSources&)>;
+
     // Draws each state of one part once into the context that is current, and leaves nothing of its own behind.
-    // Part p of n has the states p, p + n, p + 2n and so on. Makes no use of the engine's objects, so that any
-    // thread with a context may call it.
-    void replay(std::size_t part = 0, std::size_t parts = 1, const std::stop_token& stop = {}) const;
+    // Part p of n has the states p, p + n, p + 2n and so on. Without a source of programs it links its own, and
+    // makes no use of the engine's objects, so that any thread with a context may call it. What the driver makes
+    // for one program reaches another only through its disk cache, and not always; the game's own programs get it
+    // for certain.
+    void replay(std::size_t part = 0, std::size_t parts = 1, const std::stop_token& stop = {},
+                const ProgramSource& source = {}) const;
 
 private:
     std::size_t indexOf(const ProgramSources& program) const;

@@ -162,6 +162,10 @@ void Program::use(const glm::vec4& projection) const {
     }
 }
 
+unsigned Program::glName() const {
+    return m_linked->program.get();
+}
+
 const ProgramSources& Program::sources() const {
     return m_linked->sources;
 }

@@ -38,6 +38,8 @@ public:
 
     // Makes it the GL program, with its uniforms; `projection` is a scale and an offset.
     void use(const glm::vec4& projection) const;
+    // The GL program, which every program of the same sources shares, for as long as the context lasts.
+    unsigned glName() const;
     // What it was built from. The same sources are always at the same address.
     const ProgramSources& sources() const;
     // Those of its uniforms, in order.

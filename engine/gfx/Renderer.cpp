@@ -30,16 +30,26 @@ Image readPixels(PixelRect rect) {
 }  // namespace
 
 void Renderer::beginFrame(Size visibleSize) {
+    ++m_frames;
+    startFrame(visibleSize);
+}
+
+void Renderer::beginFrameAside(Size visibleSize) {
+    m_aside = true;
+    startFrame(visibleSize);
+}
+
+void Renderer::startFrame(Size visibleSize) {
     if (m_viewport.width > 0) m_pixelScale = static_cast<float>(m_viewport.width) / visibleSize.width;
     pushSurface({.pixels = m_viewport, .area = visibleSize});
-    ++m_frames;
     m_drawCalls = 0;
     if (m_screenRasterised) clearTo(kBlack);
 }
 
 void Renderer::endFrame() {
     popSurface();
-    if (m_screenRasterised) m_frameDrawCalls = m_drawCalls;
+    if (m_screenRasterised && !m_aside) m_frameDrawCalls = m_drawCalls;
+    m_aside = false;
 }
 
 void Renderer::finish() {
@@ -80,7 +90,7 @@ void Renderer::flush() {
         Batch& batch = *next++;
         while (next != batches.end() && batch.absorb(*next)) ++next;
         simplify(batch);
-        noteState(batch);
+        if (!m_aside) noteState(batch);
         bindScissor(batch.clip());
         batch.submit({2 / area.width, 2 / area.height, -1, -1});
         ++m_drawCalls;

@@ -40,6 +40,9 @@ public:
     // When off, nothing reaches the screen; render targets are drawn all the same.
     void setScreenRasterised(bool on) { m_screenRasterised = on; }
     void beginFrame(Size visibleSize);
+    // A frame that is not the game's, such as one that measures the machine. It counts for none of the figures
+    // below.
+    void beginFrameAside(Size visibleSize);
     void endFrame();
     // Screen pixels to a point, as of the last frame.
     float pixelScale() const { return m_pixelScale; }
@@ -113,6 +116,7 @@ private:
     bool claim(const Rect& box);
     void pushSurface(Surface surface);
     void popSurface();
+    void startFrame(Size visibleSize);
     void bindSurface();
     void bindScissor(const Rect& clip);
     void bindMask();
@@ -121,6 +125,7 @@ private:
     PixelRect m_viewport;
     float m_pixelScale = 1;
     bool m_screenRasterised = true;
+    bool m_aside = false;
     int m_frames = 0;
     int m_drawCalls = 0;
     int m_frameDrawCalls = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/gfx/Program.h"
 
 namespace engine {
 namespace {
@@ -25,9 +26,13 @@ constexpr int kFramesAlone = 8;
 
 void WarmUp::start(DrawRecord record, SDL_Window* window, void* context) {
     finish();
-    // The threads would not be in time for the first frames, so those draws are made here.
+    // The threads would not be in time for the first frames, so those draws are made here, with the game's own
+    // programs.
     const auto later = std::make_shared<const DrawRecord>(record.splitAt(kFramesAhead));
-    record.replay();
+    record.replay(0, 1, {}, [](const ProgramSources& sources) {
+        const Ref<Program> program = Program::build(sources.vertex, sources.fragment);
+        return program ? program->glName() : 0u;
+    });
     if (later->states().empty()) return;
 
     // Of the same format as the game's window, so that drawing on it is drawing on the screen.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/gfx/Program.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/RenderTexture.h"
@@ -61,11 +62,36 @@ TEST_F(DrawRecordTest, TheRendererNotesEachKindOnceAndAReadRecordKnowsThemAll) {
     EXPECT_TRUE(read.states().empty());
 }
 
+TEST_F(DrawRecordTest, AFrameAsideIsNeitherNotedNorCounted) {
+    drawThreeKinds();
+    const std::vector<PipelineState> kinds = drawn.states();
+    Renderer& renderer = Renderer::instance();
+    const int calls = renderer.drawCalls();
+    const Ref<Texture> texture = Texture::fromImage(quarters(8));
+    texture->setFilter(Filter::Nearest);
+    const auto drawPicture = [&] {
+        renderer.drawPicture({texture}, {texture->rect(), texture->rect()}, {}, kWhite);
+        renderer.endFrame();
+    };
+    renderer.beginFrameAside(visibleSize());
+    drawPicture();
+    EXPECT_EQ(drawn.states(), kinds);
+    EXPECT_EQ(renderer.drawCalls(), calls);
+    renderer.beginFrame(visibleSize());
+    drawPicture();
+    EXPECT_EQ(drawn.states().size(), kinds.size() + 1);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
 TEST_F(DrawRecordTest, AReplayMakesNoGlErrorAndLeavesTheRendererDrawingAsBefore) {
     drawThreeKinds();
     const Image before = stage.screenshot();
     drawn.replay();
     drawn.replay(1, 2);
+    // With the game's programs, which it must leave as they were.
+    drawn.replay(0, 1, {}, [](const ProgramSources& sources) {
+        return Program::build(sources.vertex, sources.fragment)->glName();
+    });
     EXPECT_EQ(takeGlError(), 0u);
     EXPECT_TRUE(std::ranges::equal(stage.screenshot().pixels(), before.pixels()));
 }
