@@ -17,8 +17,9 @@ std::size_t workerCount() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, kMostWorkers);
 }
 
-// Of the first scene, which has to look right from the start.
-constexpr int kFramesAhead = 120;
+// Of the splash, which has to look right from the start. Each draw made here holds up the first frame by 30 to
+// 50 ms, so the title's are left to the threads.
+constexpr int kFramesAhead = 100;
 // The driver still compiles something in the first frames, and would take twice as long beside the threads.
 constexpr int kFramesAlone = 8;
 
