@@ -6,6 +6,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/SoundNode.h"
 
 using namespace engine;
@@ -33,6 +34,8 @@ StudioLayer* StudioLayer::create(const std::string& path) {
 
 bool StudioLayer::initWithFile(const std::string& path) {
     if (!CFLayer::init()) return false;
+    // Its pictures are decoded side by side, rather than one after another as the layout is built.
+    const std::vector<Ref<Texture>> pictures = TextureCache::instance().loadAllPresent(picturesOfLayout(path));
     rootNode = Layout::load(path);
     if (rootNode) addToUILayer(rootNode, kLayoutZ);
     return true;
