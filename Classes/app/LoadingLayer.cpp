@@ -24,8 +24,11 @@ bool LoadingLayer::initWithName(int) {
 }
 
 void LoadingLayer::keepPictures() {
-    TextureCache::instance().loadInTurn(picturesOfLayout(kLayout), [](Texture* picture) {
-        if (picture) immortal<std::vector<Ref<Texture>>>().push_back(picture);
+    // Those of an earlier context are inert.
+    auto& kept = immortal<std::vector<Ref<Texture>>>();
+    kept.clear();
+    TextureCache::instance().loadInTurn(picturesOfLayout(kLayout), [&kept](Texture* picture) {
+        if (picture) kept.push_back(picture);
     });
 }
 

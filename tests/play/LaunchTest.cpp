@@ -64,6 +64,9 @@ TEST_F(Shell, TheLogoFadesInOnWhiteAndHandsOverToTheHomeScreen) {
     EXPECT_NE(runningType(), "Fade");
     EXPECT_THAT(host().takeShown(), IsEmpty());
     EXPECT_FALSE(TextureCache::instance().find("bg/logo.png"));
+    // Those of the loading screen stay, from the splash on.
+    EXPECT_TRUE(TextureCache::instance().find("ui/loading/backdrop.jpg"));
+    EXPECT_TRUE(TextureCache::instance().find("ui/loading/wreath.png"));
 }
 
 TEST_F(Shell, AChangeOfSceneFadesThroughTheLoadingScreenForThreeSecondsOfTheClock) {
