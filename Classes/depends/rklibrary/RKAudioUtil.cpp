@@ -53,7 +53,8 @@ SoundId RKAudioUtil::playRandomEffect(const std::vector<std::string>& paths) {
 void RKAudioUtil::playModelEffect(const std::string& path, float seconds) {
     if (!modelEffectPath.empty()) return logDebug("model effect is playing.");
     modelEffectPath = path;
-    playEffect(path);
+    // A blank line is a pause: it keeps others from being spoken, and there is nothing to play.
+    if (path.find_first_not_of(' ') != std::string::npos) playEffect(path);
     Scheduler::instance().scheduleOnce(this, kVoiceTimer, seconds, [this] { modelEffectPath.clear(); });
 }
 

@@ -42,7 +42,7 @@ public:
     void stopEffectByPath(const std::string& /*path*/) {}
     void stopAllEffect() { audioEngine.stopAllEffects(); }
 
-    // A voice line. Others are dropped for that many seconds.
+    // A voice line. Others are dropped for that many seconds. A line of spaces is a silence.
     void playModelEffect(const std::string& path, float seconds);
     // From its 240th call on, lets the next voice line through.
     void update(float dt);

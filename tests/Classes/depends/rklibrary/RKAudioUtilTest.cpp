@@ -7,8 +7,10 @@
 #include "support/Sandbox.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -83,6 +85,15 @@ TEST_F(RKAudioUtilTest, AVoiceLineDropsOthersForItsLength) {
     sound->playModelEffect("c", 2);
     EXPECT_THAT(sandbox.traced(TraceKind::Sound), ElementsAre("a", "c"));
     EXPECT_EQ(sandbox.logged("model effect is playing."), 1);
+}
+
+TEST_F(RKAudioUtilTest, ABlankVoiceLineIsASilenceThatDropsOthers) {
+    sound->playModelEffect(" ", 2);
+    sound->playModelEffect("a", 2);
+    Scheduler::instance().update(2.1f);
+    sound->playModelEffect("b", 2);
+    EXPECT_THAT(sandbox.traced(TraceKind::Sound), ElementsAre("b"));
+    EXPECT_THAT(sandbox.traced(TraceKind::Missing), Not(Contains(" ")));
 }
 
 }  // namespace
