@@ -149,6 +149,7 @@ void MapScene::onTransitionFinished() {
     RKAudioUtil::getInstance()->playBackGroundMusic(kMapMusic);
     showDailyBoundsLayer(DailyShowType::Automatic);
     offerVideoIfReady();
+    keepPicturesOf(BandNameLayer::kLayout);
 }
 
 void MapScene::scrollToNextModule() {

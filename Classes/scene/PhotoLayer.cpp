@@ -129,7 +129,7 @@ void PhotoLayer::showPhotoFrame() {
     removePhotoFrame();
     // The flash is over before the buttons have left the screen.
     for (const SlidingButton& each : buttons) each.button->hide();
-    frame = PhotoFrame::create({this}, Sprite::create("ui/photo/photos_logo.png"));
+    frame = PhotoFrame::create({this}, Sprite::create(PhotoFrame::kLogoPicture));
     for (const SlidingButton& each : buttons) each.button->show();
     if (!frame) return showUIButtons();
 

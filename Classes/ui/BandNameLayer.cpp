@@ -31,7 +31,7 @@ void BandNameLayer::showInNode(Node* parent, DismissCallback dismissCallback) {
 
 bool BandNameLayer::init() {
     // Without its animations it could never be closed.
-    if (!initWithCSBFile("res/setting.csb") || !actionTimeline) return false;
+    if (!initWithCSBFile(kLayout) || !actionTimeline) return false;
     updateUI();
     return true;
 }

@@ -11,6 +11,7 @@
 class BandNameLayer : public StudioLayer {
 public:
     using DismissCallback = std::function<void(const std::string&)>;
+    static constexpr const char* kLayout = "res/setting.csb";
 
     static void showInNode(engine::Node* parent, DismissCallback dismissCallback);
     static BandNameLayer* create() { return engine::create<BandNameLayer>(); }

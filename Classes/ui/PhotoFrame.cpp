@@ -1,10 +1,13 @@
 #include "ui/PhotoFrame.h"
 
+#include <array>
+
 #include "component/helper/NodeHelper.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSocialNetwork.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "depends/rklibrary/RKVisibleRect.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Image.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -20,19 +23,30 @@ constexpr Vec2 kPhotoOffset{0, 60};
 constexpr Vec2 kButtonOffset{80, 85};
 constexpr int kGridZ = 110;
 
+constexpr const char* kFramePicture = "content/photos/photos_bg.png";
+constexpr const char* kPhotoPicture = "content/photos/photos.png";
+constexpr const char* kButtonFolder = "content/photos/";
+constexpr std::array kPictures{kFramePicture, kPhotoPicture, "content/photos/btn_save.png",
+                               "content/photos/btn_share.png", PhotoFrame::kLogoPicture};
+
 }  // namespace
 
+// The frame's pictures are decoded while the flash blinks, and held until the frame has been made of them.
 Node* PhotoFrame::createFlash(std::function<void()> then) {
     ColorLayer* flash =
         NodeHelper::getInstance()->createLayerColor({visibleSize().center(), visibleSize()}, kFlashColor);
     flash->hide();
-    flash->run(sequence(blink(0.35f, 2), call(std::move(then)), removeSelf()));
+    const auto pictures = std::make_shared<std::vector<Ref<Texture>>>();
+    TextureCache::instance().loadAllPresentAsync(
+        {std::begin(kPictures), std::end(kPictures)}, 0,
+        [pictures](std::vector<Ref<Texture>> loaded) { *pictures = std::move(loaded); });
+    flash->run(sequence(blink(0.35f, 2), call([then = std::move(then), pictures] { then(); }), removeSelf()));
     return flash;
 }
 
 bool PhotoFrame::init(const std::vector<Node*>& layers, Node* logo) {
-    Sprite* frameSprite = Sprite::create("content/photos/photos_bg.png");
-    Sprite* photoSprite = Sprite::create("content/photos/photos.png");
+    Sprite* frameSprite = Sprite::create(kFramePicture);
+    Sprite* photoSprite = Sprite::create(kPhotoPicture);
     if (!frameSprite || !photoSprite) return false;
     takePhoto(layers, logo, photoSprite->size());
     if (!capture) return false;
@@ -78,7 +92,7 @@ void PhotoFrame::takePhoto(const std::vector<Node*>& layers, Node* logo, Size si
 }
 
 Button* PhotoFrame::addButton(Node* frameSprite, const std::string& name, float offsetX) {
-    Button* button = Button::create("content/photos/" + name + ".png");
+    Button* button = Button::create(kButtonFolder + name + ".png");
     button->setName(name);
     button->setPosition({frameSprite->size().width / 2 + offsetX, kButtonOffset.y});
     frameSprite->addChild(button);

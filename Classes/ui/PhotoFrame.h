@@ -13,6 +13,8 @@
 class PhotoFrame : public engine::ColorLayer {
 public:
     static constexpr const char* kName = "name_frame";
+    // What the owners show in the corner of a photo.
+    static constexpr const char* kLogoPicture = "ui/photo/photos_logo.png";
 
     // Takes the photo. The logo, if there is one, shows in the photo only. Null when a picture is missing.
     static PhotoFrame* create(const std::vector<engine::Node*>& layers, engine::Node* logo) {

@@ -1,5 +1,8 @@
 #include "ui/StudioLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Log.h"
@@ -39,6 +42,14 @@ bool StudioLayer::initWithFile(const std::string& path) {
     rootNode = Layout::load(path);
     if (rootNode) addToUILayer(rootNode, kLayoutZ);
     return true;
+}
+
+void StudioLayer::keepPicturesOf(const std::string& layout) {
+    TextureCache::instance().loadAllPresentAsync(
+        picturesOfLayout(layout), 0, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
+            if (!layer) return;
+            std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
+        });
 }
 
 bool StudioLayer::initWithCSBFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "component/helper/NodeHelper.h"
 #include "engine/scene/Sprite.h"
@@ -59,6 +60,9 @@ public:
 protected:
     // For the destructor of a whole screen: empties it, and has the cache drop the pictures that nothing else shows.
     void releasePictures();
+    // Has the pictures of a dialog's layout decoded away from the frame and keeps them while this layer lives, so that
+    // the dialog opens in the frame of its tap without waiting for them.
+    void keepPicturesOf(const std::string& layout);
 
     // When set, these take the place of the hooks.
     ButtonCallback buttonCallback;
@@ -67,4 +71,7 @@ protected:
     engine::Ref<engine::Node> rootNode;
     engine::Ref<engine::Sprite> backgroundSprite;
     engine::Ref<engine::Timeline> actionTimeline;
+
+private:
+    std::vector<engine::Ref<engine::Texture>> keptPictures;
 };

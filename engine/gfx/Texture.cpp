@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "engine/core/Log.h"
@@ -25,10 +26,39 @@ bool fitsGpu(int width, int height, const std::string& name) {
     return false;
 }
 
+// Each pixel is the mean of a square of four, as a linear filter at half the size gives. An odd last row or column
+// is counted twice.
+Image halve(const Image& premultiplied) {
+    Image half((premultiplied.width() + 1) / 2, (premultiplied.height() + 1) / 2);
+    const int right = premultiplied.width() - 1;
+    const int bottom = premultiplied.height() - 1;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = 2 * x;
+            const int top = 2 * y;
+            const std::array square{premultiplied.at(left, top), premultiplied.at(std::min(left + 1, right), top),
+                                    premultiplied.at(left, std::min(top + 1, bottom)),
+                                    premultiplied.at(std::min(left + 1, right), std::min(top + 1, bottom))};
+            const auto mean = [&square](std::uint8_t Color::*channel) {
+                int sum = 2;
+                for (const Color& pixel : square) sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
-Texture::Pixels::Pixels(Image image) : premultiplied(std::move(image)), coverage(premultiplied) {
+Texture::Pixels::Pixels(Image image, int halvings) : premultiplied(std::move(image)), coverage(premultiplied) {
     if (!coverage.isSolid()) premultiplied.premultiply();
+    halved.reserve(std::max(halvings, 0));
+    for (const Image* larger = &premultiplied; std::ssize(halved) < halvings; larger = &halved.back()) {
+        if (larger->width() < 2 && larger->height() < 2) break;
+        halved.push_back(halve(*larger));
+    }
 }
 
 Ref<Texture> Texture::fromImage(Image image, std::string name) {
@@ -41,6 +71,14 @@ Ref<Texture> Texture::fromPixels(Pixels pixels, std::string name) {
     texture->m_coverage = std::move(pixels.coverage);
     texture->m_name = std::move(name);
     texture->m_isAsLoaded = true;
+    Texture* larger = texture.get();
+    for (Image& half : pixels.halved) {
+        if (!fitsGpu(half.width(), half.height(), texture->m_name)) break;
+        larger->m_halved = new Texture(half);
+        larger = larger->m_halved.get();
+        larger->m_coverage = Coverage(half);
+        larger->m_isAsLoaded = true;
+    }
     return texture;
 }
 

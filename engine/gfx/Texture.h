@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -16,12 +17,14 @@ enum class Filter { Nearest, Linear };
 
 class Texture : public Object {
 public:
-    // Pixels made ready for the GPU. Any thread may prepare them.
+    // Pixels made ready for the GPU. Any thread may prepare them, and for a picture that will be drawn small, its
+    // halved copies too, which the GPU would otherwise make in the middle of a frame.
     struct Pixels {
-        explicit Pixels(Image image);
+        explicit Pixels(Image image, int halvings = 0);
 
         Image premultiplied;
         Coverage coverage;
+        std::vector<Image> halved;  // Each half the size of the one before.
     };
 
     // Each is null, with a log line, for a size that is empty or more than the GPU takes.
@@ -46,7 +49,8 @@ public:
     // Builds the smaller levels from what the texture holds now, and filters between them.
     // Both sides must be powers of two.
     void generateMipmaps();
-    // A smooth copy of half the size, for a picture of any size that is drawn small. It is made on first use.
+    // A smooth copy of half the size, for a picture of any size that is drawn small. It is made on first use, unless
+    // it came with the pixels.
     Texture* halved();
     // Replaces the block of pixels whose top-left corner is given.
     void write(int x, int y, Image block);

@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-std::optional<Texture::Pixels> decode(const std::string& file) {
+std::optional<Texture::Pixels> decode(const std::string& file, int halvings = 0) {
     std::optional<Image> image = Image::load(file);
     if (!image) return std::nullopt;
-    return Texture::Pixels(std::move(*image));
+    return Texture::Pixels(std::move(*image), halvings);
 }
 
 Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& name) {
@@ -76,30 +76,75 @@ Texture* TextureCache::loadIfPresent(const std::string& path) {
     return file ? loadFile(*file, path) : nullptr;
 }
 
-std::vector<Ref<Texture>> TextureCache::loadAllPresent(const std::vector<std::string>& paths) {
-    std::vector<Request> requests;
-    for (const std::string& path : paths) {
-        const std::optional<std::string> file = findFile(path);
-        if (!file) continue;
-        Request& request = requests.emplace_back(path, *file, held(*file));
-        if (!request.cached) request.pixels = std::async(std::launch::async, decode, *file);
+std::vector<Ref<Texture>> TextureCache::loadAllPresent(const std::vector<std::string>& paths, int halvings) {
+    std::vector<Request> requests = requestsOfPresent(paths);
+    for (Request& request : requests) {
+        if (!request.cached) request.pixels = std::async(std::launch::async, decode, request.file, halvings);
     }
     std::vector<Ref<Texture>> textures;
     for (Request& request : requests) textures.push_back(complete(request));
     return textures;
 }
 
+void TextureCache::loadAllPresentAsync(const std::vector<std::string>& paths, int halvings, AllCompletion completion) {
+    std::vector<Request> requests = requestsOfPresent(paths);
+    // With nothing to load it still reports in a later update.
+    if (requests.empty()) requests.emplace_back();
+    const auto textures = std::make_shared<std::vector<Ref<Texture>>>();
+    for (Request& request : requests) {
+        request.completion = [textures](Texture* texture) {
+            if (texture) textures->push_back(texture);
+        };
+    }
+    requests.back().completion = [textures, completion = std::move(completion)](Texture* texture) {
+        if (texture) textures->push_back(texture);
+        completion(std::move(*textures));
+    };
+    decodeAway(std::move(requests), halvings);
+}
+
 void TextureCache::loadAsync(const std::string& path, Completion completion) {
     const std::string file = requireFile(path).value_or("");
-    Request request{.path = path, .file = file, .cached = held(file), .completion = std::move(completion)};
-    const bool needsDecoding = !file.empty() && !request.cached;
-    const auto result = std::make_shared<std::promise<std::optional<Texture::Pixels>>>();
-    request.pixels = result->get_future();
-    m_requests.push_back(std::move(request));
+    std::vector<Request> requests;
+    requests.push_back({.path = path, .file = file, .cached = held(file), .completion = std::move(completion)});
+    decodeAway(std::move(requests), 0);
+}
+
+std::vector<TextureCache::Request> TextureCache::requestsOfPresent(const std::vector<std::string>& paths) const {
+    std::vector<Request> requests;
+    for (const std::string& path : paths) {
+        if (const std::optional<std::string> file = findFile(path)) requests.push_back({path, *file, held(*file)});
+    }
+    return requests;
+}
+
+// In one job of the loader, which decodes the files side by side and then has them reported together. Even what
+// needs no decoding waits for the job, so that it reports in a later update.
+void TextureCache::decodeAway(std::vector<Request> requests, int halvings) {
+    struct Work {
+        std::string file;  // Empty when there is nothing to decode.
+        std::promise<std::optional<Texture::Pixels>> result;
+    };
+    const auto work = std::make_shared<std::vector<Work>>();
+    for (Request& request : requests) {
+        Work& each = work->emplace_back(request.cached ? "" : request.file);
+        request.pixels = each.result.get_future();
+        m_requests.push_back(std::move(request));
+    }
 
     if (!m_loader) m_loader = std::make_unique<Loader>(m_holdsLoads);
-    m_loader->post([this, result, file, needsDecoding] {
-        result->set_value(needsDecoding ? decode(file) : std::nullopt);
+    m_loader->post([this, work, halvings] {
+        const auto finish = [halvings](Work& each) {
+            each.result.set_value(each.file.empty() ? std::nullopt : decode(each.file, halvings));
+        };
+        std::vector<std::future<void>> decoding;
+        for (Work& each : *work) {
+            if (each.file.empty() || work->size() == 1)
+                finish(each);
+            else
+                decoding.push_back(std::async(std::launch::async, finish, std::ref(each)));
+        }
+        for (const std::future<void>& each : decoding) each.wait();
         Scheduler::instance().runOnMainThread([this] { reportLoads(); });
     });
 }

@@ -19,6 +19,7 @@ class TextureCache {
 public:
     // Gets null when the file could not be loaded.
     using Completion = std::function<void(Texture*)>;
+    using AllCompletion = std::function<void(std::vector<Ref<Texture>>)>;
 
     static TextureCache& instance() { return immortal<TextureCache>(); }
     TextureCache();
@@ -29,7 +30,12 @@ public:
     // For a file that need not exist: its absence is not reported.
     Texture* loadIfPresent(const std::string& path);
     // The same for many, which are decoded side by side. They stay cached for as long as the answer is kept.
-    [[nodiscard]] std::vector<Ref<Texture>> loadAllPresent(const std::vector<std::string>& paths);
+    // Pictures that will be drawn small can come with their halved copies (see `Texture::Pixels`), made as they are
+    // decoded; a picture that is cached already keeps what it has.
+    [[nodiscard]] std::vector<Ref<Texture>> loadAllPresent(const std::vector<std::string>& paths, int halvings = 0);
+    // The same, decoded away from the main thread. Reports the textures of the files that exist, all at once, in a
+    // later update of the scheduler.
+    void loadAllPresentAsync(const std::vector<std::string>& paths, int halvings, AllCompletion completion);
     // Always reports, in a later update of the scheduler and in the order of the requests.
     void loadAsync(const std::string& path, Completion completion);
     // One after another, each reporting in a later update than the one before, so that no frame uploads two.
@@ -63,6 +69,8 @@ private:
 
     // A file's entry is its full path, so that all its names share one texture.
     std::string entryOf(const std::string& key) const;
+    std::vector<Request> requestsOfPresent(const std::vector<std::string>& paths) const;
+    void decodeAway(std::vector<Request> requests, int halvings);
     Texture* held(const std::string& entry) const;
     Texture* loadFile(const std::string& file, const std::string& path);
     Texture* keep(const std::string& entry, const Ref<Texture>& texture);

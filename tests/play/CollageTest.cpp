@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
+#include "engine/gfx/TextureCache.h"
 #include "play/Play.h"
 #include "scene/PhotoLayer.h"
 
@@ -41,6 +42,18 @@ TEST_F(Collage, LightsTheFlowersThatHaveBlossomed) {
             EXPECT_EQ(color, (Color{50, 50, 50}));
     }
     EXPECT_THAT(lit, ElementsAre(7, 8));
+}
+
+TEST_F(Collage, TheFramesPicturesAreDecodedWhileTheFlashBlinks) {
+    enterCollage();
+    press(PhotoLayer::kCameraTag);
+    wait(0.1f);
+    TextureCache::instance().removeUnused();
+    EXPECT_FALSE(shows("photo_frame"));
+    for (const char* picture : {"content/photos/photos_bg.png", "content/photos/photos.png"})
+        EXPECT_TRUE(TextureCache::instance().find(picture)) << picture;
+    wait(0.6f);
+    EXPECT_TRUE(shows("photo_frame"));
 }
 
 TEST_F(Collage, ItsPhotoIsSharedAndSavedOnce) {

@@ -2,10 +2,13 @@
 #include "data/SuitDataCenter.h"
 #include "depends/module/ModuleScene.h"
 #include "engine/core/Format.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Slider.h"
 #include "play/Play.h"
 #include "scene/MapScene.h"
+#include "ui/BandNameLayer.h"
 #include "ui/GuideLayer.h"
 
 using namespace engine;
@@ -260,6 +263,16 @@ TEST_F(Map, SettingsLastUntilTheNextLaunchAndMusicComesBackOn) {
     wait(0.5f);
     EXPECT_THAT(javaCalls("popAlertDialog"), SizeIs(1));
     EXPECT_FALSE(shows(ofType("BandNameLayer")));
+}
+
+TEST_F(Map, TheSettingsPicturesAreReadyBeforeTheTap) {
+    prepareReturn();
+    enter(SceneType::Map);
+    wait(1);
+    TextureCache::instance().removeUnused();
+    const std::vector<std::string> pictures = picturesOfLayout(BandNameLayer::kLayout);
+    ASSERT_THAT(pictures, Not(IsEmpty()));
+    for (const std::string& picture : pictures) EXPECT_TRUE(TextureCache::instance().find(picture)) << picture;
 }
 
 TEST_F(Map, TipWordsAreSpokenOnceAndEndInTheHand) {

@@ -36,7 +36,7 @@ UIButtonLayer* addButtonBar(CFLayer& scene, UIButtonLayer::ButtonCallback delega
     UIButtonLayer* bar = UIButtonLayer::create("res/btn_ui.csb", !photoLayers.empty());
     if (bar->getPreviewEnable()) {
         bar->setCaptureLayers(photoLayers);
-        bar->setLogo(Sprite::create("ui/photo/photos_logo.png"));
+        bar->setLogo(Sprite::create(PhotoFrame::kLogoPicture));
     }
     bar->setDelegate(std::move(delegate));
     bar->playUIAction("default", false);

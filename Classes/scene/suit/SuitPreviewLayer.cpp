@@ -8,6 +8,7 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKMGManager.h"
 #include "engine/core/Format.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,8 @@ constexpr long kPlainLook = 0;
 constexpr int kOverCardZ = 100;
 constexpr float kModelY = 280;
 constexpr float kModelScale = 0.4f;
+// At that size most of her pictures are drawn at half theirs, and the smallest pieces at a quarter.
+constexpr int kHalvings = 2;
 constexpr Rect kStrip{40, 50, 535, 166};
 constexpr float kStripGap = 20;
 constexpr float kVideoDelay = 0.25f;
@@ -143,9 +146,18 @@ void SuitPreviewLayer::updateNewBadges(Node& cell, const std::string& suitId) {
         bar->addNewTips("btn_suit");
 }
 
-// Of a gift suit she wears only the pieces that have been given so far.
+// The suit's pictures are decoded away from the frame, and she changes once all of them are ready, unless another
+// suit has been tapped in the meantime.
 void SuitPreviewLayer::tryOn(long index) {
-    const auto pictures = clothes::loadAhead(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), index);
+    TextureCache::instance().loadAllPresentAsync(
+        clothes::picturesOf(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), index), kHalvings,
+        [layer = Weak(this), index](const std::vector<Ref<Texture>>&) {
+            if (layer && layer->selectedSuit == index) layer->putOn(index);
+        });
+}
+
+// Of a gift suit she wears only the pieces that have been given so far.
+void SuitPreviewLayer::putOn(long index) {
     setModelDefaultClothes();
     const bool isGift = suitAt(index)->itemObtainType() == SuitInfo::OBTAIN_GIFT;
     for (const std::string& component : suits().getAllSuitComponentNames()) {
@@ -155,7 +167,10 @@ void SuitPreviewLayer::tryOn(long index) {
 }
 
 void SuitPreviewLayer::setModelDefaultClothes() {
-    plainLook = clothes::loadAhead(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), kPlainLook);
+    if (plainLook.empty()) {
+        plainLook = TextureCache::instance().loadAllPresent(
+            clothes::picturesOf(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), kPlainLook), kHalvings);
+    }
     for (const std::string& component : suits().getAllSuitComponentNames()) changeSuitComponent(component, kPlainLook);
 }
 

@@ -39,6 +39,7 @@ private:
     void updateNewBadges(engine::Node& cell, const std::string& suitId);
     static void addGuidanceDotToNode(engine::Node* node);
     void tryOn(long index);
+    void putOn(long index);
     void setModelDefaultClothes();
     void changeSuitComponent(const std::string& component, long index);
     void updateSuitLayerUI(long index);

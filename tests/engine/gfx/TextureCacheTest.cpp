@@ -80,6 +80,30 @@ TEST_F(TextureCacheTest, EveryAsynchronousLoadReportsLaterAndInOrder) {
     EXPECT_THAT(reports, ElementsAre(loaded, nullptr, cached, nullptr, loaded));
 }
 
+TEST_F(TextureCacheTest, PicturesLoadedTogetherAwayFromTheFrameReportAllAtOnce) {
+    stage.writePicture("new.png", {300, 200});
+    stage.writePicture("cached.png", {4, 4});
+    Texture* cached = cache.load("cached.png");
+    std::vector<std::vector<Ref<Texture>>> reports;
+    const auto report = [&](std::vector<Ref<Texture>> textures) { reports.push_back(std::move(textures)); };
+    cache.loadAllPresentAsync({"new.png", "absent.png", "cached.png"}, 2, report);
+    cache.loadAllPresentAsync({"absent.png"}, 2, report);
+    cache.waitForLoads();
+    EXPECT_THAT(reports, ElementsAre());
+
+    const std::size_t count = Texture::liveCount();
+    stage.step();
+    Texture* loaded = cache.find("new.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(reports, ElementsAre(ElementsAre(loaded, cached), ElementsAre()));
+    EXPECT_THAT(stage.logLines(), ElementsAre());
+    // Its halved copies came with it.
+    EXPECT_EQ(Texture::liveCount(), count + 3);
+    EXPECT_EQ(loaded->halved()->size(), Size(150, 100));
+    EXPECT_EQ(loaded->halved()->halved()->size(), Size(75, 50));
+    EXPECT_EQ(Texture::liveCount(), count + 3);
+}
+
 TEST_F(TextureCacheTest, PicturesLoadedInTurnReportOneUpdateAfterAnother) {
     for (const char* path : {"a.png", "b.png"}) stage.writePicture(path, {8, 8});
     std::vector<Texture*> reports;
@@ -91,6 +115,26 @@ TEST_F(TextureCacheTest, PicturesLoadedInTurnReportOneUpdateAfterAnother) {
     }
     EXPECT_THAT(reports, ElementsAre(cache.find("a.png"), nullptr, cache.find("b.png")));
     EXPECT_NE(reports.back(), nullptr);
+}
+
+TEST(TexturePixelsTest, HalvedCopiesAverageSquaresOfFourAndEndAtOnePixel) {
+    Image image(3, 2);
+    image.at(0, 0) = kRed;
+    image.at(1, 0) = kRed;
+    image.at(0, 1) = kBlue;
+    image.at(1, 1) = kWhite;
+    image.at(2, 0) = kGreen;
+    const Texture::Pixels pixels(image, 5);
+    ASSERT_EQ(pixels.halved.size(), 2u);
+    const Image& half = pixels.halved[0];
+    ASSERT_EQ(half.width(), 2);
+    ASSERT_EQ(half.height(), 1);
+    EXPECT_THAT(half.at(0, 0), LooksLike(Color{191, 64, 128, 255}));
+    // The odd column counts twice, and its lower half is transparent: the colour comes premultiplied.
+    EXPECT_THAT(half.at(1, 0), LooksLike(Color{0, 128, 0, 128}));
+    EXPECT_EQ(pixels.halved[1].width(), 1);
+    EXPECT_EQ(pixels.halved[1].height(), 1);
+    EXPECT_THAT(pixels.halved[1].at(0, 0), LooksLike(Color{96, 96, 64, 192}));
 }
 
 TEST(TextureLifeTest, WhatOutlivesItsContextDoesNotHarmTheNext) {

@@ -179,13 +179,17 @@ TEST_F(SkeletonTest, APictureDrawnSmallKeepsItsFineLinesAndStaysUpright) {
     Image fine(160, 160, kGreen);
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 160; ++x) fine.at(x, y) = x % 4 == 0 ? kWhite : kBlue;
-    const Ref<Texture> texture = Texture::fromImage(fine);
-    doll->slot("region")->attachment().setTexture(texture);
-    EXPECT_NEAR(pixel({20, 30}).r, 64, 3);
-    EXPECT_EQ(pixel({20, 10}), kGreen);
+    // Its halved copies are made on the GPU as it is drawn, or come made with the pixels.
+    for (const int halvings : {0, 1, 3}) {
+        SCOPED_TRACE(halvings);
+        const Ref<Texture> texture = Texture::fromPixels(Texture::Pixels(fine, halvings), "fine");
+        doll->slot("region")->attachment().setTexture(texture);
+        EXPECT_NEAR(pixel({20, 30}).r, 64, 3);
+        EXPECT_EQ(pixel({20, 10}), kGreen);
 
-    texture->write(0, 0, Image(160, 160, kRed));
-    EXPECT_EQ(pixel({20, 10}), kRed);
+        texture->write(0, 0, Image(160, 160, kRed));
+        EXPECT_EQ(pixel({20, 10}), kRed);
+    }
 }
 
 TEST_F(SkeletonTest, AMalformedFileIsLoggedWithItsPath) {

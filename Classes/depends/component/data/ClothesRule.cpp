@@ -44,7 +44,7 @@ Texture* loadPicture(const std::string& root, const std::string& type, long inde
     return nullptr;
 }
 
-std::vector<Ref<Texture>> loadAhead(Skeleton& model, const std::string& root, const std::vector<std::string>& types,
+std::vector<std::string> picturesOf(Skeleton& model, const std::string& root, const std::vector<std::string>& types,
                                     long index) {
     std::vector<std::string> paths;
     for (const std::string& type : types) {
@@ -52,7 +52,7 @@ std::vector<Ref<Texture>> loadAhead(Skeleton& model, const std::string& root, co
             std::ranges::move(pathsOf(root, type, index, part), std::back_inserter(paths));
         }
     }
-    return TextureCache::instance().loadAllPresent(paths);
+    return paths;
 }
 
 void putOn(Bone& part, Texture* picture) {

@@ -16,9 +16,10 @@ std::vector<engine::Slot*> partsOf(engine::Skeleton& model, const std::string& t
 
 // Null when the item has no picture for that part, which counts from 1.
 engine::Texture* loadPicture(const std::string& root, const std::string& type, long index, int part);
-// The pictures of a whole suit at once, which is several times quicker. Keep the answer while putting them on.
-[[nodiscard]] std::vector<engine::Ref<engine::Texture>> loadAhead(engine::Skeleton& model, const std::string& root,
-                                                                  const std::vector<std::string>& types, long index);
+// The pictures that an item of each type may have on the model, to be loaded at once, which is several times quicker
+// than one by one.
+std::vector<std::string> picturesOf(engine::Skeleton& model, const std::string& root,
+                                    const std::vector<std::string>& types, long index);
 
 // Shows the picture on the part.
 void putOn(engine::Bone& part, engine::Texture* picture);
