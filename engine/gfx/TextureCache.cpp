@@ -214,11 +214,12 @@ Ref<Texture> TextureCache::complete(Request& request) {
     return keep(request.file, upload(request.pixels.get(), request.path));
 }
 
+// Only what was asked for before: a request made by a completion reports in a later update, however soon it is ready.
 void TextureCache::reportLoads() {
     const auto isDecoded = [](const Request& request) {
         return request.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    while (!m_requests.empty() && isDecoded(m_requests.front())) {
+    for (std::size_t due = m_requests.size(); due > 0 && !m_requests.empty() && isDecoded(m_requests.front()); --due) {
         Request request = std::move(m_requests.front());
         m_requests.pop_front();
         const Ref<Texture> texture = complete(request);
