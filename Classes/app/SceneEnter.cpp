@@ -1,8 +1,12 @@
 #include "app/SceneEnter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/LoadingLayer.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
 #include "scene/DressUpScene.h"
 #include "scene/FloricultureScene.h"
 #include "scene/HomeScene.h"
@@ -10,6 +14,7 @@
 #include "scene/MapScene.h"
 #include "scene/PhotoLayer.h"
 #include "scene/SpaScene.h"
+#include "ui/DailyBoundsLayer.h"
 #include "ui/PopDialog.h"
 
 using namespace engine;
@@ -44,11 +49,19 @@ SceneEnter::SceneEnter() {
         {MakeUp, {"animation/makeup/makeup0.png", "animation/makeup/makeup1.png"}},
         {DressUp, {"animation/dress/skeleton.png", "bg/dress_bg.png"}},
     };
+    preloadLayouts = {{Map, {kDailyBoundsLayout}}};
 }
 
 void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
     if (!sceneCollector.contains(type)) return;
-    if (preloadImgFiles.contains(type)) setAsyncImgFiles(preloadImgFiles.at(type));
+    if (preloadImgFiles.contains(type)) {
+        std::vector<std::string> pictures = preloadImgFiles.at(type);
+        if (preloadLayouts.contains(type)) {
+            for (const std::string& layout : preloadLayouts.at(type))
+                std::ranges::move(picturesOfLayout(layout), std::back_inserter(pictures));
+        }
+        setAsyncImgFiles(std::move(pictures));
+    }
     PopDialog::clearDialog();
 
     SceneManager* manager = SceneManager::getInstance();

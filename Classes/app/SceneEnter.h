@@ -40,5 +40,7 @@ private:
     SceneTable sceneCollector;
     std::vector<std::string> asyncImgFiles;
     std::map<SceneType, std::vector<std::string>> preloadImgFiles;
+    // The layouts of dialogs that open as the scene arrives, whose pictures are loaded with the scene's.
+    std::map<SceneType, std::vector<std::string>> preloadLayouts;
     int counter = 0;
 };

@@ -115,11 +115,18 @@ void Texture::setFilter(Filter filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, withinLevel);
 }
 
+// The driver's own way compiles code of its own in every context on first use, which takes over 100 ms without a GPU.
+// The levels are halved here instead, from the pixels read back.
 void Texture::generateMipmaps() {
     const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
     if (!expect(isPowerOfTwo(m_width) && isPowerOfTwo(m_height), "Mipmaps need sides that are powers of two")) return;
+    Image level = readPixels();
     bindForChange();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int number = 1; level.width() > 1 || level.height() > 1; ++number) {
+        level = halve(level);
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels().data());
+    }
     liveTextureBytes -= bytes();
     m_hasMipmaps = true;
     liveTextureBytes += bytes();
@@ -146,6 +153,20 @@ void Texture::write(int x, int y, Image block) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width(), block.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     block.pixels().data());
     cover({x, y, block.width(), block.height()});
+}
+
+// Row 0 is the one at v = 0, as it was given.
+Image Texture::readPixels() const {
+    Renderer::instance().flush();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const GlName framebuffer = GlName::generate(GlName::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName(), 0);
+    Image image(m_width, m_height);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return image;
 }
 
 std::size_t Texture::liveCount() {

@@ -65,6 +65,7 @@ private:
     friend class RenderTarget;
 
     explicit Texture(const Image& premultiplied);
+    Image readPixels() const;
     void bindForChange();
     void cover(const Rect& area);
     std::size_t bytes() const;
