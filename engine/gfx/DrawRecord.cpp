@@ -266,8 +266,7 @@ std::size_t DrawRecord::indexOf(const ProgramSources& program) const {
     return std::ranges::find(m_programs, program) - m_programs.begin();
 }
 
-void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_token& stop,
-                        const ProgramSource& source) const {
+void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource& source) const {
     std::vector<GLuint> programs(m_programs.size());
     const Target plain(false);
     const Target masked(true);
@@ -281,7 +280,7 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const std::stop_tok
         glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer);
         settleVertexArrays(m_programs.front(), corners, indices);
     }
-    for (std::size_t index = part; index < m_states.size() && !stop.stop_requested(); index += parts) {
+    for (std::size_t index = part; index < m_states.size(); index += parts) {
         const PipelineState& state = m_states[index];
         const Target& target = state.maskDepth > 0 ? masked : plain;
         glBindFramebuffer(GL_FRAMEBUFFER, state.onTarget ? target.framebuffer : 0);

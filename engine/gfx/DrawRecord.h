@@ -1,6 +1,6 @@
 // What a draw call asks of GL besides its vertices: enough to make the same draw again, in another context.
 // A software driver compiles its code for each such combination when it is first drawn, which takes longer than a
-// frame; a `DrawRecord` of what the game draws lets that happen ahead, on other threads.
+// frame; a `DrawRecord` of what the game draws lets that happen ahead, in other programs.
 #pragma once
 
 #include <compare>
@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -75,11 +74,10 @@ public:
 
     // Draws each state of one part once into the context that is current, and leaves nothing of its own behind.
     // Part p of n has the states p, p + n, p + 2n and so on. Without a source of programs it links its own, and
-    // makes no use of the engine's objects, so that any thread with a context may call it. What the driver makes
-    // for one program reaches another only through its disk cache, and not always; the game's own programs get it
-    // for certain.
-    void replay(std::size_t part = 0, std::size_t parts = 1, const std::stop_token& stop = {},
-                const ProgramSource& source = {}) const;
+    // makes no use of the engine's objects, so that a program with a context of its own may call it. What the
+    // driver makes for one program reaches another only through its disk cache, and not always; the game's own
+    // programs get it for certain.
+    void replay(std::size_t part = 0, std::size_t parts = 1, const ProgramSource& source = {}) const;
 
 private:
     std::size_t indexOf(const ProgramSources& program) const;

@@ -1,95 +1,116 @@
 #include "engine/platform/WarmUp.h"
 
-#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/Scheduler.h"
+#include "engine/gfx/DrawRecord.h"
 #include "engine/gfx/Program.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
 
+constexpr const char* kProgram = SUNPETAL_DRAW_AHEAD;
+
 // Enough to get through the record well before the first scene has faded in, and no more than half the cores.
-std::size_t workerCount() {
-    constexpr std::size_t kMostWorkers = 3;
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, kMostWorkers);
+std::size_t partCount() {
+    constexpr std::size_t kMostPrograms = 3;
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, kMostPrograms);
 }
 
 // Of the splash, which has to look right from the start. Each draw made here holds up the first frame by 30 to
-// 50 ms, so the title's are left to the threads.
+// 50 ms, so the title's are left to the programs.
 constexpr int kFramesAhead = 100;
-// The driver still compiles something in the first frames, and would take twice as long beside the threads.
+// The driver still compiles something in the first frames, and would take twice as long beside the programs.
 constexpr int kFramesAlone = 8;
+
+// Its standard input is the gate; it inherits nothing else but its output.
+pid_t spawnPart(const std::string& recordPath, std::size_t part, std::size_t parts, const SurfaceFormat& format,
+                bool offScreen, int gate) {
+    std::vector<std::string> arguments{
+        kProgram,      recordPath, std::to_string(kFramesAhead), std::to_string(part), std::to_string(parts),
+        toText(format)};
+    if (offScreen) arguments.emplace_back("--offscreen");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, gate, STDIN_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, kProgram, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error == 0) return pid;
+    logDebug("Cannot draw ahead with %s: %s", kProgram, std::strerror(error));
+    return 0;
+}
 
 }  // namespace
 
-void WarmUp::start(DrawRecord record, SDL_Window* window, void* context) {
+void WarmUp::start(const std::string& recordPath, const SurfaceFormat& format, bool offScreen) {
     finish();
-    // The threads would not be in time for the first frames, so those draws are made here, with the game's own
-    // programs.
-    const auto later = std::make_shared<const DrawRecord>(record.splitAt(kFramesAhead));
-    record.replay(0, 1, {}, [](const ProgramSources& sources) {
+    DrawRecord record = DrawRecord::load(recordPath);
+    const DrawRecord later = record.splitAt(kFramesAhead);
+    // The programs would not be in time for the first frames, so those draws are made here, with the game's own
+    // programs, which get what the driver makes for them for certain.
+    record.replay(0, 1, [](const ProgramSources& sources) {
         const Ref<Program> program = Program::build(sources.vertex, sources.fragment);
         return program ? program->glName() : 0u;
     });
-    if (later->states().empty()) return;
+    if (later.states().empty()) return;
 
-    // Of the same format as the game's window, so that drawing on it is drawing on the screen.
-    for (std::size_t count = workerCount(); m_workers.size() < count;) {
-        const int side = DrawRecord::kSurfaceSide;
-        SDL_Window* hidden = SDL_CreateWindow("", 0, 0, side, side, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        SDL_GLContext own = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
-        if (!own) {
-            logDebug("No context to draw ahead in: %s", SDL_GetError());
-            if (hidden) SDL_DestroyWindow(hidden);
+    int gate[2];
+    if (pipe2(gate, O_CLOEXEC) != 0) return logDebug("Cannot draw ahead: %s", std::strerror(errno));
+    // They make their windows and contexts while the game makes its first frames.
+    for (std::size_t part = 0, parts = partCount(); part < parts; ++part) {
+        if (const pid_t pid = spawnPart(recordPath, part, parts, format, offScreen, gate[0])) {
+            m_programs.push_back(pid);
+        } else {
             break;
         }
-        m_workers.push_back({hidden, own});
     }
-    SDL_GL_MakeCurrent(window, context);
-
-    const auto busy = std::make_shared<std::atomic<std::size_t>>(m_workers.size());
-    m_gate = std::make_shared<Gate>();
-    for (std::size_t part = 0; part < m_workers.size(); ++part) {
-        const Worker& worker = m_workers[part];
-        m_workers[part].thread =
-            std::jthread([this, later, busy, gate = m_gate, worker = std::pair(worker.window, worker.context), part,
-                          parts = m_workers.size()](const std::stop_token& stop) {
-                {
-                    std::unique_lock lock(gate->mutex);
-                    gate->opened.wait(lock, stop, [&gate = *gate] { return gate.frames >= kFramesAlone; });
-                }
-                if (!stop.stop_requested() && SDL_GL_MakeCurrent(worker.first, worker.second) == 0) {
-                    later->replay(part, parts, stop);
-                    SDL_GL_MakeCurrent(worker.first, nullptr);
-                }
-                // The window is immortal, and `finish` does nothing twice.
-                if (--*busy == 0 && !stop.stop_requested()) Scheduler::instance().runOnMainThread([this] { finish(); });
-            });
+    close(gate[0]);
+    if (m_programs.empty()) {
+        close(gate[1]);
+    } else {
+        m_gate = gate[1];
     }
 }
 
 void WarmUp::noteFrame() {
-    if (!m_gate) return;
-    {
-        const std::lock_guard lock(m_gate->mutex);
-        if (++m_gate->frames < kFramesAlone) return;
-    }
-    m_gate->opened.notify_all();
-    m_gate = nullptr;
+    if (m_programs.empty()) return;
+    if (m_gate >= 0 && ++m_frames >= kFramesAlone) close(std::exchange(m_gate, -1));
+    std::erase_if(m_programs, [](pid_t pid) {
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            logDebug("Drawing ahead ended with status %d", status);
+        }
+        return ended != 0;
+    });
 }
 
 void WarmUp::finish() {
-    for (Worker& worker : m_workers) worker.thread.request_stop();
-    for (Worker& worker : m_workers) {
-        if (worker.thread.joinable()) worker.thread.join();
-        SDL_GL_DeleteContext(worker.context);
-        SDL_DestroyWindow(worker.window);
+    if (m_gate >= 0) close(std::exchange(m_gate, -1));
+    for (const pid_t pid : m_programs) kill(pid, SIGTERM);
+    for (const pid_t pid : m_programs) {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
-    m_workers.clear();
-    m_gate = nullptr;
+    m_programs.clear();
+    m_frames = 0;
 }
 
 }  // namespace engine

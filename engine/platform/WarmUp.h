@@ -1,17 +1,16 @@
-// Makes the draws of a record on threads of their own, each with a context on a hidden window, while the first
-// scenes play. A driver that compiles its code for each kind of draw keeps what it compiled, and so has it ready
-// when the game first draws that way.
+// Has the draws of a record made ahead while the first scenes play, so that a driver which compiles its code for
+// each kind of draw has it ready when the game first draws that way. The first frames' draws are made at once in the
+// game's context; the rest are shared out among programs of their own, each with a hidden window, which reach the
+// game through the driver's disk cache. A driver shares more between the contexts of one process than it guards,
+// so they are kept out of the game's.
 #pragma once
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
+#include <sys/types.h>
+
+#include <string>
 #include <vector>
 
-#include "engine/gfx/DrawRecord.h"
-
-struct SDL_Window;
+#include "engine/platform/SurfaceFormat.h"
 
 namespace engine {
 
@@ -22,29 +21,20 @@ public:
     WarmUp& operator=(const WarmUp&) = delete;
     ~WarmUp() { finish(); }
 
-    // On the main thread, whose context stays current. Does nothing for an empty record.
-    void start(DrawRecord record, SDL_Window* window, void* context);
-    // After each frame. The threads wait for the first few.
+    // On the main thread, with the game's context current. Does nothing for an empty record.
+    void start(const std::string& recordPath, const SurfaceFormat& format, bool offScreen);
+    // After each frame. The programs wait for the first few before they draw.
     void noteFrame();
-    // Stops what is left, and lets the threads and their contexts go. On the main thread.
+    // Ends the programs that are left. On the main thread.
     void finish();
 
+    // Those that are still drawing, or waiting to.
+    std::size_t programCount() const { return m_programs.size(); }
+
 private:
-    struct Worker {
-        SDL_Window* window = nullptr;
-        void* context = nullptr;
-        std::jthread thread;
-    };
-
-    // Opens once the main thread has drawn its first frames alone.
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable_any opened;
-        int frames = 0;
-    };
-
-    std::vector<Worker> m_workers;
-    std::shared_ptr<Gate> m_gate;
+    std::vector<pid_t> m_programs;
+    int m_gate = -1;  // Closing it lets them draw.
+    int m_frames = 0;
 };
 
 }  // namespace engine

@@ -46,18 +46,6 @@ Size defaultSize(const LaunchOptions& options) {
     return fitInside(kPortrait, Size(desktop.w, desktop.h) * kDesktopShare).size();
 }
 
-void requestFormat(const SurfaceFormat& format) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
-}
-
 }  // namespace
 
 Rect fitInside(Size content, Size frame) {
@@ -95,7 +83,7 @@ bool Window::createContext(const LaunchOptions& options, const SurfaceFormat& fo
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) return false;
     Renderer::instance().prepareContext();
-    if (fileExists(kDrawsFile)) m_warmUp.start(DrawRecord::load(kDrawsFile), m_window, m_context);
+    if (const auto record = findFile(kDrawsFile)) m_warmUp.start(*record, format, options.offScreen);
     return true;
 }
 

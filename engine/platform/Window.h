@@ -8,21 +8,12 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/SurfaceFormat.h"
 #include "engine/platform/WarmUp.h"
 
 struct SDL_Window;
 
 namespace engine {
-
-// Bits of each buffer.
-struct SurfaceFormat {
-    int red = 8;
-    int green = 8;
-    int blue = 8;
-    int alpha = 8;
-    int depth = 0;
-    int stencil = 8;
-};
 
 class Window {
 public:

@@ -1,0 +1,93 @@
+#include "engine/platform/WarmUp.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "support/Pixels.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+// Nothing is left of a program once it has been waited for.
+bool hasChildren() {
+    return waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+}
+
+TEST(SurfaceFormat, ReadsBackWhatItWritesAndNothingElse) {
+    const SurfaceFormat format{.red = 5, .green = 6, .blue = 5, .alpha = 0, .depth = 24, .stencil = 8};
+    EXPECT_EQ(toText(format), "5,6,5,0,24,8");
+    EXPECT_EQ(parseSurfaceFormat(toText(format)), format);
+    for (const char* text : {"", "8,8,8,8,0", "8,8,8,8,0,8,", "8,8,8,8,0,8,8", "8,8,8,-8,0,8", "8,8,x,8,0,8",
+                             "8;8;8;8;0;8", "8,8,8,8,0,99"}) {
+        EXPECT_EQ(parseSurfaceFormat(text), std::nullopt) << text;
+    }
+}
+
+// The draws of a picture on the screen, as though the game had first made them in that frame.
+class WarmUpTest : public testing::Test {
+protected:
+    WarmUpTest() {
+        stage.add(Sprite::create(Texture::fromImage(quarters(8))));
+        stage.screenshot();
+        writeRecord(500);
+    }
+
+    void writeRecord(int frame) const {
+        nlohmann::json record = nlohmann::json::parse(Renderer::instance().drawn().toJson());
+        for (nlohmann::json& draw : record.at("draws")) draw["frame"] = frame;
+        stage.writeFile("draws.txt", record.dump());
+    }
+
+    std::string recordPath() const { return (stage.assetFolder() / "draws.txt").string(); }
+
+    Stage stage{{200, 200}};
+    WarmUp warmUp;
+};
+
+TEST_F(WarmUpTest, ProgramsWaitForTheFirstFramesThenDrawTheirPartsAndEnd) {
+    ASSERT_FALSE(hasChildren());
+    warmUp.start(recordPath(), {}, true);
+    const std::size_t started = warmUp.programCount();
+    ASSERT_GT(started, 0u);
+
+    for (int frame = 0; frame < 7; ++frame) warmUp.noteFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    warmUp.noteFrame();  // The eighth lets them draw.
+    EXPECT_EQ(warmUp.programCount(), started);
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (warmUp.programCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        warmUp.noteFrame();
+    }
+    EXPECT_EQ(warmUp.programCount(), 0u);
+    EXPECT_FALSE(hasChildren());
+    EXPECT_THAT(stage.logLines(), Not(Contains(HasSubstr("ahead"))));
+}
+
+TEST_F(WarmUpTest, TheGameEndsThoseThatAreLeft) {
+    warmUp.start(recordPath(), {}, true);
+    ASSERT_GT(warmUp.programCount(), 0u);
+    warmUp.finish();
+    EXPECT_EQ(warmUp.programCount(), 0u);
+    EXPECT_FALSE(hasChildren());
+
+    // A record whose draws all come in the first frames is drawn at once, and needs no programs.
+    writeRecord(0);
+    warmUp.start(recordPath(), {}, true);
+    EXPECT_EQ(warmUp.programCount(), 0u);
+}
+
+}  // namespace
