@@ -4,11 +4,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -58,6 +62,57 @@ struct FailingFolders {
     std::mutex mutex;
     std::set<fs::path> folders;
     std::function<void()> saveFailureHandler;
+};
+
+// One thread at a time, which ends when there is nothing left to do. A child of a fork has none of its parent's
+// threads, and starts its own.
+class Syncer {
+public:
+    void add(const fs::path& key, std::function<void()> work) {
+        const std::lock_guard lock(m_mutex);
+        const auto waiting = std::ranges::find(m_work, key, &Work::first);
+        if (waiting != m_work.end()) {
+            waiting->second = std::move(work);
+        } else {
+            m_work.emplace_back(key, std::move(work));
+        }
+        startUnlessRunning();
+    }
+
+    void waitUntilDone() {
+        std::unique_lock lock(m_mutex);
+        if (!m_work.empty()) startUnlessRunning();
+        m_done.wait(lock, [this] { return m_work.empty() && !isRunning(); });
+    }
+
+private:
+    using Work = std::pair<fs::path, std::function<void()>>;
+
+    bool isRunning() const { return m_owner == ::getpid(); }
+
+    void startUnlessRunning() {
+        if (isRunning()) return;
+        m_owner = ::getpid();
+        std::thread([this] { run(); }).detach();
+    }
+
+    void run() {
+        std::unique_lock lock(m_mutex);
+        while (!m_work.empty()) {
+            const std::function<void()> work = std::move(m_work.front().second);
+            m_work.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+        m_owner = 0;
+        m_done.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::deque<Work> m_work;
+    pid_t m_owner = 0;  // Of the running thread.
 };
 
 void reportWriteFailure(const fs::path& path, int error) {
@@ -117,8 +172,24 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes, Durabilit
         ::unlink(temporary.c_str());
         return false;
     }
-    if (syncs) Descriptor(path.parent_path() / ".", O_RDONLY | O_DIRECTORY).sync();
+    const auto syncFolder = [folder = path.parent_path() / "."] { Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(); };
+    if (syncs) syncFolder();
+    if (durability == Durability::Soon) {
+        immortal<Syncer>().add(path, [path, syncFolder] {
+            const Descriptor written(path, O_RDONLY);
+            if (written.isOpen() && !written.sync()) reportWriteFailure(path, errno);
+            syncFolder();
+        });
+    }
     return true;
+}
+
+void afterSyncs(const fs::path& key, std::function<void()> work) {
+    immortal<Syncer>().add(key, std::move(work));
+}
+
+void waitForSyncs() {
+    immortal<Syncer>().waitUntilDone();
 }
 
 void setAside(const fs::path& path) {

@@ -19,13 +19,20 @@ const std::string& writablePath();
 // Called on the main thread, in the update after the first write into the save folder has failed.
 void setSaveFailureHandler(std::function<void()> handler);
 
-// Only what is synced is sure to outlive a power cut; either way outlives the death of the process.
-enum class Durability { Synced, Cached };
+// Only what is synced is sure to outlive a power cut; all three outlive the death of the process. A sync can wait
+// for hundreds of milliseconds while something else writes to the disk, so `Soon` leaves it to a thread of its own.
+enum class Durability { Synced, Soon, Cached };
 
-// Writes a temporary file, syncs it and renames it. A failure leaves the old file as it was, and is logged
-// once for each folder, since a full or read-only disk fails every later write as well.
+// Writes a temporary file and renames it, syncing the file first or, when soon, both afterwards. A failure leaves
+// the old file as it was, and is logged once for each folder, since a full or read-only disk fails every later
+// write as well.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         Durability durability = Durability::Synced);
+                         Durability durability = Durability::Soon);
+// On the thread that syncs, after the syncs asked for so far. Work of the same key that has not begun yet is
+// replaced.
+void afterSyncs(const std::filesystem::path& key, std::function<void()> work);
+// Until every sync and every work asked for so far is done.
+void waitForSyncs();
 // Renames a damaged save to a free name beside it, so that nothing overwrites it.
 void setAside(const std::filesystem::path& path);
 

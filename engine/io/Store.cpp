@@ -65,12 +65,15 @@ void Store::flush() {
     }
     const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
     // After a failure the store stays changed, so the next flush tries again.
-    if (!writeFileAtomically(m_file, text)) return;
-    writeFileAtomically(copyOf(m_file), text, Durability::Cached);
+    if (!writeFileAtomically(m_file, text, Durability::Soon)) return;
+    // Whole and synced, for a file that a power cut has left damaged: it is written once the file has been synced.
+    afterSyncs(copyOf(m_file), [copy = copyOf(m_file), text] { writeFileAtomically(copy, text, Durability::Synced); });
     m_changed = false;
 }
 
 void Store::open(const fs::path& file) {
+    // The copy may still be on its way.
+    waitForSyncs();
     m_file = file;
     m_values.clear();
     m_changed = !load(file) && load(copyOf(file));
@@ -79,6 +82,7 @@ void Store::open(const fs::path& file) {
 
 void Store::close() {
     flush();
+    waitForSyncs();
     m_file.clear();
     m_values.clear();
     m_changed = false;

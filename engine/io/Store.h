@@ -34,12 +34,12 @@ public:
 
     const Values& values() const { return m_values; }
 
-    // Writes the file, if anything has changed.
+    // Writes the file, if anything has changed. It is synced soon after, away from the main thread.
     void flush();
 
     // Replaces the values by the file's. A damaged file is set aside and its last good copy is used.
     void open(const std::filesystem::path& file);
-    // Flushes, then forgets the file and the values.
+    // Flushes and waits for the syncs, then forgets the file and the values.
     void close();
 
 private:

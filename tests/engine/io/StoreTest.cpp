@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -117,6 +118,49 @@ TEST_F(StoreTest, IsWholeWheneverTheProcessDies) {
         EXPECT_EQ(store.readInt("sunshine"), store.readInt("twin"));
     }
     EXPECT_THAT(sandbox.errors(), IsEmpty());
+}
+
+// Holds back the syncs asked for after it until `open`.
+class SyncGate {
+public:
+    SyncGate() {
+        afterSyncs("gate", [opened = m_opened.get_future().share()] { opened.wait(); });
+    }
+    ~SyncGate() { open(); }
+
+    void open() {
+        if (!std::exchange(m_isOpen, true)) m_opened.set_value();
+    }
+
+private:
+    std::promise<void> m_opened;
+    bool m_isOpen = false;
+};
+
+TEST_F(StoreTest, AFlushWaitsForNoSyncAndTheCopyFollowsTheSyncedFile) {
+    save(4);
+    waitForSyncs();
+    SyncGate gate;
+    save(5);
+    save(6);
+    EXPECT_THAT(readFile(file).value_or(""), HasSubstr("6"));
+    EXPECT_THAT(readFile(file + ".copy").value_or(""), HasSubstr("4"));
+
+    gate.open();
+    waitForSyncs();
+    EXPECT_THAT(readFile(file + ".copy").value_or(""), HasSubstr("6"));
+}
+
+TEST(Syncs, WorkThatHasNotBegunIsReplacedByTheNextOfItsKeyAndKeepsItsTurn) {
+    std::vector<int> done;
+    {
+        SyncGate gate;
+        afterSyncs("a", [&] { done.push_back(1); });
+        afterSyncs("b", [&] { done.push_back(2); });
+        afterSyncs("a", [&] { done.push_back(3); });
+    }
+    waitForSyncs();
+    EXPECT_THAT(done, ElementsAre(3, 2));
 }
 
 TEST_F(StoreTest, WorksInMemoryWhenTheFolderCannotBeMade) {
