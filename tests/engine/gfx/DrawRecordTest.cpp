@@ -89,9 +89,8 @@ TEST_F(DrawRecordTest, AReplayMakesNoGlErrorAndLeavesTheRendererDrawingAsBefore)
     drawn.replay();
     drawn.replay(1, 2);
     // With the game's programs, which it must leave as they were.
-    drawn.replay(0, 1, [](const ProgramSources& sources) {
-        return Program::build(sources.vertex, sources.fragment)->glName();
-    });
+    drawn.replay(
+        0, 1, [](const ProgramSources& sources) { return Program::build(sources.vertex, sources.fragment)->glName(); });
     EXPECT_EQ(takeGlError(), 0u);
     EXPECT_TRUE(std::ranges::equal(stage.screenshot().pixels(), before.pixels()));
 }
