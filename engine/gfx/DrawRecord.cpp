@@ -267,7 +267,6 @@ std::size_t DrawRecord::indexOf(const ProgramSources& program) const {
 }
 
 void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource& source) const {
-    std::vector<GLuint> programs(m_programs.size());
     const Target plain(false);
     const Target masked(true);
     glDisable(GL_DITHER);  // As the renderer does.
@@ -280,17 +279,13 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer);
         settleVertexArrays(m_programs.front(), corners, indices);
     }
-    for (std::size_t index = part; index < m_states.size(); index += parts) {
-        const PipelineState& state = m_states[index];
+    const auto draw = [&](const PipelineState& state, GLuint program) {
         const Target& target = state.maskDepth > 0 ? masked : plain;
         glBindFramebuffer(GL_FRAMEBUFFER, state.onTarget ? target.framebuffer : 0);
         glViewport(0, 0, kTargetSide, kTargetSide);
         // As a frame starts. The driver may draw a frame that begins so in a way of its own.
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT);
-        GLuint& program = programs[state.program];
-        if (!program) program = source ? source(m_programs[state.program]) : link(m_programs[state.program]);
-        if (!program) continue;
         use(program);
         std::vector<GLuint> textures;
         for (std::size_t unit = 0; unit < state.textures.size(); ++unit) {
@@ -304,6 +299,36 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
         glFinish();
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    };
+
+    std::vector<GLuint> programs(m_programs.size());
+    if (source) {
+        for (std::size_t index = part; index < m_states.size(); index += parts) {
+            const PipelineState& state = m_states[index];
+            GLuint& program = programs[state.program];
+            if (!program) program = source(m_programs[state.program]);
+            if (program) draw(state, program);
+        }
+    } else {
+        // The driver finds the code of a draw in its disk cache under a key that covers the program's shaders as
+        // they stand, and it changes them when it first compiles code for them itself, which it does not do for
+        // what it finds. So a draw has one key in a program that has compiled nothing and another in one that
+        // has, and which of them the game's program has depends on what it met in the cache before. Each state is
+        // drawn both ways: in the program of that kind that drew the state before, then in a new one.
+        for (std::size_t index = part; index < m_states.size(); index += parts) {
+            const PipelineState& state = m_states[index];
+            GLuint& program = programs[state.program];
+            if (!program) {
+                program = link(m_programs[state.program]);
+                PipelineState other = state;
+                other.blend = state.blend == kBlendReplace ? kBlendPremultiplied : kBlendReplace;
+                draw(other, program);
+            }
+            draw(state, program);
+            glDeleteProgram(program);
+            program = link(m_programs[state.program]);
+            draw(state, program);
+        }
     }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

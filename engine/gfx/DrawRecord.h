@@ -72,11 +72,11 @@ public:
     // The GL program to draw with for the sources, which stays its owner's; or 0.
     using ProgramSource = std::function<unsigned(const ProgramSources&)>;
 
-    // Draws each state of one part once into the context that is current, and leaves nothing of its own behind.
+    // Draws each state of one part into the context that is current, and leaves nothing of its own behind.
     // Part p of n has the states p, p + n, p + 2n and so on. Without a source of programs it links its own, and
-    // makes no use of the engine's objects, so that a program with a context of its own may call it. What the
-    // driver makes for one program reaches another only through its disk cache, and not always; the game's own
-    // programs get it for certain.
+    // makes no use of the engine's objects, so that a program with a context of its own may call it, and draws each
+    // state twice, so that what the driver makes reaches the game's programs through its disk cache whatever they
+    // drew before. The game's own programs get it for certain.
     void replay(std::size_t part = 0, std::size_t parts = 1, const ProgramSource& source = {}) const;
 
 private:

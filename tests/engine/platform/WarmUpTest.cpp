@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/gfx/Renderer.h"
@@ -88,6 +90,51 @@ TEST_F(WarmUpTest, TheGameEndsThoseThatAreLeft) {
     writeRecord(0);
     warmUp.start(recordPath(), {}, true);
     EXPECT_EQ(warmUp.programCount(), 0u);
+}
+
+// The driver's disk cache, which the programs fill for the game, holds a file for each piece of code.
+class DriverCacheTest : public WarmUpTest {
+protected:
+    DriverCacheTest() { setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1); }
+    ~DriverCacheTest() override { unsetenv("MESA_SHADER_CACHE_DIR"); }
+
+    // The picture's draw, and the same without blending, in that order or the other.
+    void writeTwoDraws(const std::string& name, bool reversed) const {
+        nlohmann::json record = nlohmann::json::parse(Renderer::instance().drawn().toJson());
+        nlohmann::json& draws = record.at("draws");
+        nlohmann::json replacing = draws.at(0);
+        replacing["blend"] = {1, 0};
+        draws.insert(reversed ? draws.begin() : draws.end(), replacing);
+        stage.writeFile(name, record.dump());
+    }
+
+    void drawAhead(const std::string& name) const {
+        const std::string command = std::string("'") + SUNPETAL_DRAW_AHEAD + "' '" +
+                                    (stage.assetFolder() / name).string() + "' 0 0 1 " + toText(SurfaceFormat{}) +
+                                    " --offscreen </dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    std::size_t cachedFiles() const {
+        std::size_t count = 0;
+        if (!std::filesystem::exists(cache)) return 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache)) count += entry.is_regular_file();
+        return count;
+    }
+
+    std::filesystem::path cache = stage.assetFolder() / "driver cache";
+};
+
+// The code of a draw is found whatever the program that asks for it has drawn before: the game draws in an order
+// of its own, and some of its programs have made code of their own.
+TEST_F(DriverCacheTest, WhatOneProgramDrewIsFoundByOneThatDrawsInAnotherOrder) {
+    writeTwoDraws("forward.txt", false);
+    writeTwoDraws("reversed.txt", true);
+    drawAhead("forward.txt");
+    const std::size_t made = cachedFiles();
+    if (made == 0) GTEST_SKIP() << "The driver keeps no disk cache here";
+    drawAhead("reversed.txt");
+    EXPECT_EQ(cachedFiles(), made);
 }
 
 }  // namespace
