@@ -229,6 +229,26 @@ TEST_F(MakeUp, TheGridFollowsTheToolHoweverQuickTheTaps) {
     EXPECT_FALSE(shows(ofType("GridView"))) << "a tool dragged over the panel closes it";
 }
 
+TEST_F(MakeUp, OnlyAToolWithItemsOpensThePanel) {
+    constexpr int kLens = 1;
+    constexpr int kPencil = 2;  // It keeps the picture it paints where the others name their items.
+    start();
+    turnTo(kEyePage);
+    const MakeUpGridPanel& panel = *node<MakeUpGridPanel>();
+    const auto isOpen = [&] { return panel.isOpen() || panel.worldBox().x < 640; };
+
+    tapTool(kPencil);
+    EXPECT_FALSE(isOpen()) << "tapped";
+    dab(tool(kPencil), kBrow);
+    EXPECT_FALSE(isOpen()) << "used";
+
+    tapTool(kLens);
+    ASSERT_TRUE(isOpen());
+    EXPECT_TRUE(shows(withImage("makeup/eye/icon/1.png")));
+    tapTool(kPencil);
+    EXPECT_FALSE(isOpen()) << "like any tool without items, it puts the lens's items away";
+}
+
 TEST_F(MakeUp, RougePaysOnceForColouringTheLipsWhereverTheScreenPutsThem) {
     options.size = Size(640, 960);
     start();

@@ -58,7 +58,8 @@ void MakeUpLayer::toolClick(Tool* tool) {
 }
 
 void MakeUpLayer::offerItemsOf(Tool& tool) {
-    if (categoryOf(tool).empty()) {
+    // Some tools keep a picture of their own in that column, and none of them has items to offer.
+    if (categoryOf(tool).empty() || getIconData(categoryOf(tool)).empty()) {
         hideGrid();
         return;
     }

@@ -27,7 +27,7 @@ public:
     virtual void changeClothes(const std::string& category, long index);
 
     void pageChange(long page) override;
-    // Using a tool opens its grid; tapping it opens or closes it.
+    // Using a tool opens its grid, tapping it opens or closes it; a tool whose category has no items closes it.
     void toolBegin(Tool* tool) override;
     virtual void toolClick(Tool* tool);
 
@@ -58,7 +58,7 @@ protected:
 
     void onEnter() override;
 
-    // Empty for a tool without items.
+    // The item category of a tool with items. Others leave it empty, or keep some other text there.
     static const std::string& categoryOf(Tool& tool) { return tool.getToolBean().targetPath; }
 
     engine::Weak<Tool> gridTool;  // Whose items the grid offers.
