@@ -31,6 +31,8 @@ constexpr int kFrontZ = 10;
 constexpr int kBarZ = 15;
 constexpr int kHelpZ = 20;
 constexpr int kDialogZ = 100;
+// Over the garden, the bar and the counter, under every dialog.
+constexpr int kButterflyZ = kHelpZ - 1;
 constexpr int kPreviewTag = 100011;
 
 // Lays the pictures <prefix>1 and <prefix>2 side by side in turn, from one left of the first screen up to `last`.
@@ -126,7 +128,7 @@ void FloricultureScene::update(float) {
 }
 
 void FloricultureScene::butterUpdate(float) {
-    butterfly::releaseOnFrame(++frameCount, this, butterfly::kAcrossGarden);
+    butterfly::releaseOnFrame(++frameCount, this, butterfly::kAcrossGarden, kButterflyZ);
 }
 
 ActionRef FloricultureScene::createButterflyAnimation() {

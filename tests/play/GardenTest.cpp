@@ -210,6 +210,35 @@ TEST_F(Garden, TheTimerSurvivesTheYear2038AndAClockSetBack) {
     EXPECT_EQ(balance(), before);
 }
 
+TEST_F(Garden, EveryDialogStandsAboveTheButterflies) {
+    prepare();
+    enterGarden();
+    const auto isButterfly = [](const NodeInfo& node) {
+        return node.image && node.image->starts_with("ui/public/butterfly/");
+    };
+    // Whether any butterfly is drawn after the dialog, that is over it.
+    const auto isFlownOver = [&](const std::string& dialog) {
+        const std::vector<NodeInfo> drawn = tree();
+        const auto under = std::ranges::find(drawn, dialog, &NodeInfo::name);
+        return std::any_of(under, drawn.end(), isButterfly);
+    };
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"help_abs", [&] { tap("btn_help"); }},
+        {"flowers_panel", [&] { tap(kFirstFlower); }},
+    };
+    for (const auto& [dialog, open] : dialogs) {
+        open();
+        for (int seen = 0; seen < 3; ++seen) {
+            waitUntil([&] { return shows(isButterfly); }, 30);
+            ASSERT_TRUE(shows(dialog));
+            EXPECT_FALSE(isFlownOver(dialog)) << dialog;
+            wait(3);
+        }
+        tap(find(inside(dialog, named("btn_cloes"))));
+        wait(1);
+    }
+}
+
 TEST_F(Garden, ASpiritLosesPatienceAtTheSixthTapAndThenForgets) {
     prepare(1, kFlowerBloomLevel);
     enterGarden();

@@ -16,7 +16,6 @@ constexpr int kFirstFrame = 10;
 constexpr int kFramesBetween = 150;
 constexpr int kMostAtOnce = 3;
 constexpr int kWingPictures = 8;
-constexpr int kZ = 100;
 
 float below(int limit) {
     return static_cast<float>(lrand48() % limit);
@@ -30,11 +29,11 @@ Vec2 swervePoint(const Route& route) {
     return {below(route.swerveWidth), below(960)};
 }
 
-void fly(Node* parent, Vec2 start, Vec2 end, const Route& route) {
+void fly(Node* parent, Vec2 start, Vec2 end, const Route& route, int z) {
     Sprite* sprite = Sprite::create();
     sprite->setPosition(start);
     sprite->setFlippedX(end.x > start.x);  // The pictures face left.
-    parent->addChild(sprite, kZ);
+    parent->addChild(sprite, z);
 
     const Vec2 first = swervePoint(route);
     const Vec2 second = swervePoint(route);
@@ -51,14 +50,14 @@ ActionRef wingBeat() {
     return animate(std::move(beat));
 }
 
-void releaseOnFrame(int frameCount, Node* parent, const Route& route) {
+void releaseOnFrame(int frameCount, Node* parent, const Route& route, int z) {
     if (frameCount % kFramesBetween != kFirstFrame) return;
     const Vec2 starts[] = {sidePoint(-below(100)), sidePoint(route.rightStartX)};
     const Vec2 ends[] = {sidePoint(route.rightEndX), sidePoint(-below(100))};
     // The limit is drawn anew for each one, so that small groups are likelier.
     for (int count = 0; count < lrand48() % (kMostAtOnce + 1); ++count) {
         const long side = lrand48() % 2;
-        fly(parent, starts[side], ends[side], route);
+        fly(parent, starts[side], ends[side], route, z);
     }
 }
 

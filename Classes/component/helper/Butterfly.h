@@ -18,9 +18,12 @@ inline constexpr Route kAcrossScreen{700, 700, 640, 5};
 inline constexpr Route kAcrossMap{1200, 1200, 1200, 10};
 inline constexpr Route kAcrossGarden{700, 1200, 700, 10};
 
+// Where they fly, unless a scene that has dialogs beside them puts them lower.
+inline constexpr int kZ = 100;
+
 // One beat of the wings.
 engine::ActionRef wingBeat();
 // Adds up to three butterflies to the parent at frame 10 and every 150 frames from then on.
-void releaseOnFrame(int frameCount, engine::Node* parent, const Route& route);
+void releaseOnFrame(int frameCount, engine::Node* parent, const Route& route, int z = kZ);
 
 }  // namespace butterfly
