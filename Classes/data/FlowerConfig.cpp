@@ -1,5 +1,6 @@
 #include "data/FlowerConfig.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 #include "data/Decimal.h"
@@ -81,7 +82,8 @@ void FlowerInfo::updatesunshineStatus(bool isPaid) {
 std::int64_t FlowerInfo::getLeftUpgradeTime() const {
     if (updateTime == 0) return 0;
     logDebug("----->action time %" PRId64, activationTime);
-    const std::int64_t grown = activationTime >= 1 ? wallClockSeconds() - activationTime : 0;
+    // A timer started while the clock stood ahead has not run yet, and has no more than the whole time to go.
+    const std::int64_t grown = activationTime >= 1 ? std::max<std::int64_t>(wallClockSeconds() - activationTime, 0) : 0;
     return updateTime - grown;
 }
 

@@ -119,12 +119,13 @@ Button* Flower::createButton(const std::string& name, const std::string& image, 
 }
 
 void Flower::updateProgress() {
-    if (info->getActivationTime() < 1) info->updateActivationTime(wallClockSeconds());
+    // A timer that would start in the future, since the clock has been set back, starts again now.
+    const std::int64_t now = wallClockSeconds();
+    if (info->getActivationTime() < 1 || info->getActivationTime() > now) info->updateActivationTime(now);
     if (level < kUnhurriedLevel) speedPanel->show();
     showPrice(*speedPriceLabel, speedPrice());
     if (!progressBar || !timeText) return;
 
-    // More than the whole time is left when the clock has been set back.
     const std::int64_t left = std::max<std::int64_t>(getLeftUpgradeTime(), 0);
     const float grown = left < info->getUpdateTime() ? 1 - static_cast<float>(left) / info->getUpdateTime() : 0;
     progressPanel->show();

@@ -201,13 +201,36 @@ TEST_F(Garden, TheTimerSurvivesTheYear2038AndAClockSetBack) {
     skip();
     EXPECT_EQ(barX(1), -118);
     const int before = balance();
-    press("speed_btn");
-    EXPECT_EQ(balance(), before);
 
     // The tap arrives before the frame that would raise the level, when less than no time is left.
     shiftClock(options.clock);
     static_cast<Flower*>(pot())->onUIButtonClick(pot()->find<Button>("speed_btn"));
     EXPECT_EQ(balance(), before);
+}
+
+TEST_F(Garden, AFlowerWateredWhileTheClockStoodAheadWaitsNoLongerThanItsTime) {
+    constexpr std::int64_t kYear = 365 * 24 * kHour;
+    prepare(10, 4);
+    enterGarden();
+    scrollToPot(10);
+    for (const std::int64_t ahead : {std::int64_t{kHour}, kYear}) {
+        const int grown = level(10);
+        const std::int64_t whole = info(10)->getUpdateTime();
+        shiftClock(ahead);
+        IRCManager::getInstance()->addVGC(kSunshine - balance());
+        tend(10);
+        shiftClock(-ahead);
+        skip();
+        const int minutes = static_cast<int>(whole / 60);
+        EXPECT_EQ(timeLeft(10), formatText("%02d:%02d:00", minutes / 60, minutes % 60)) << ahead;
+
+        IRCManager::getInstance()->addVGC(static_cast<int>(whole / 10) - balance());
+        press("speed_btn", 10);
+        EXPECT_EQ(balance(), 0) << "a tenth of the whole time hurries it, " << ahead;
+        shiftClock(whole - kHour);
+        skip(2);
+        EXPECT_EQ(level(10), grown + 1) << ahead;
+    }
 }
 
 TEST_F(Garden, EveryDialogStandsAboveTheButterflies) {
