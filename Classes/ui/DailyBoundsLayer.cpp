@@ -251,7 +251,8 @@ void DailyBoundsLayer::onExit() {
 
 bool DailyBoundsLayer::isBoundsTime() {
     const int lastDay = Store::instance().readInt(kLastClaimDayKey, 0);
-    return lastDay == 0 || lastDay != todayAwayFrom();
+    // Only a later day: a clock set back and forward again must not pay the same day twice.
+    return lastDay == 0 || todayAwayFrom() > lastDay;
 }
 
 int DailyBoundsLayer::getSavedDaily() {

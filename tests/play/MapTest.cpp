@@ -112,6 +112,26 @@ TEST_F(Map, EightDaysPayAWeekAndCompleteTheFirstGiftSuit) {
     EXPECT_THAT(paid, ElementsAre(4, 6, 8, 10, 12, 14, 18, 4));
 }
 
+TEST_F(Map, AClockSetBackAndForthPaysNoDayTwice) {
+    prepareReturn();
+    int daysAhead = 0;
+    const auto openMapOn = [&](int day) {
+        shiftClock(std::int64_t{day - daysAhead} * kDay);
+        daysAhead = day;
+        enter(SceneType::Map);
+        wait(1);
+        return isBonusOpen();
+    };
+    // The day claimed last, counted from today.
+    for (const int day : {0, -1, -400, 0}) EXPECT_FALSE(openMapOn(day)) << day;
+    ASSERT_TRUE(openMapOn(1));
+    claim(1);
+    EXPECT_FALSE(openMapOn(0));
+    EXPECT_FALSE(openMapOn(1));
+    EXPECT_EQ(balance(), 4);
+    EXPECT_EQ(store().readInt("key_daily", 0), 1);
+}
+
 TEST_F(Map, WithEveryGiftSuitGivenTheBonusStillPays) {
     prepareSave([](Store& save) { save.setInt("key_daily", 23); });
     enter(SceneType::Map);
