@@ -256,6 +256,29 @@ TEST_F(Map, OnlyAWatchedVideoPaysAndOnlyOnce) {
     EXPECT_THAT(findAll(named("sun_Panel")), IsEmpty());
 }
 
+TEST_F(Map, TapsForMoreSunsOpenNothingWhileTheCaughtOnesFly) {
+    prepareReturn();
+    enter(SceneType::Map);
+    wait(2.5f);
+    const auto isLeaving = [&] { return shows(ofType("BandNameLayer")) || area(0).width != 450; };
+    // Seconds after the catch; the last sun reaches the counter at 0.8.
+    for (const float later : {0.f, 0.4f, 0.7f}) {
+        tap("btn_reward");
+        waitUntil([&] { return shows("sun_Panel"); }, 3);
+        const int before = balance();
+        tap(Vec2(320, 500));
+        wait(later);
+        tap(area(0).center());
+        waitUntil([&] { return balance() > before; }, 1);
+        wait(1.6f);
+        EXPECT_FALSE(isLeaving()) << later;
+        EXPECT_THAT(balance() - before, AllOf(Ge(2), Le(5))) << later;
+    }
+    tap(area(0).center());
+    wait(1.6f);
+    EXPECT_TRUE(isLeaving()) << "once they have arrived, the map is hers again";
+}
+
 TEST_F(Map, SettingsLastUntilTheNextLaunchAndMusicComesBackOn) {
     prepareReturn();
     const auto openSettings = [&] {
