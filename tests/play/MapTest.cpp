@@ -114,6 +114,7 @@ TEST_F(Map, EightDaysPayAWeekAndCompleteTheFirstGiftSuit) {
 
 TEST_F(Map, AClockSetBackAndForthPaysNoDayTwice) {
     prepareReturn();
+    // Days after the one claimed last, which is today.
     int daysAhead = 0;
     const auto openMapOn = [&](int day) {
         shiftClock(std::int64_t{day - daysAhead} * kDay);
@@ -122,7 +123,6 @@ TEST_F(Map, AClockSetBackAndForthPaysNoDayTwice) {
         wait(1);
         return isBonusOpen();
     };
-    // The day claimed last, counted from today.
     for (const int day : {0, -1, -400, 0}) EXPECT_FALSE(openMapOn(day)) << day;
     ASSERT_TRUE(openMapOn(1));
     claim(1);
@@ -260,7 +260,9 @@ TEST_F(Map, TapsForMoreSunsOpenNothingWhileTheCaughtOnesFly) {
     prepareReturn();
     enter(SceneType::Map);
     wait(2.5f);
-    const auto isLeaving = [&] { return shows(ofType("BandNameLayer")) || area(0).width != 450; };
+    // A module's tap zooms in on it.
+    const float width = area(0).width;
+    const auto isLeaving = [&] { return area(0).width != width; };
     // Seconds after the catch; the last sun reaches the counter at 0.8.
     for (const float later : {0.f, 0.4f, 0.7f}) {
         tap("btn_reward");
