@@ -22,7 +22,7 @@ constexpr const char* kFont = "assets_ld/SF_Wonder_Comic_Bold.ttf";
 constexpr const char* kSunImage = "sun_lock.png";
 // On the sunshine button of a growing flower, over its rim at the lower right.
 constexpr const char* kGrowBadge = "sun_grow.png";
-constexpr Vec2 kGrowBadgeFromMiddle{23, -21};
+constexpr Vec2 kGrowBadgeFromMiddle{21, -18};
 constexpr const char* kRainSound = "sound/bgm/rain.mp3";
 
 constexpr int kProgressZ = 100;
