@@ -14,12 +14,13 @@ using namespace engine;
 
 namespace {
 
-// Where the watering can's rain falls, seen as the player sees it: from the tree of the running garden.
-class GardenRain : public Play {
+// Where the pictures of the pots' steps fall, seen as the player sees them: from the tree of the running garden.
+class GardenLook : public Play {
 protected:
     void SetUp() override {
         prepareSave([](Store& save) {
             save.setBool("key_is_first_init_floriculture", false);
+            save.setInt("data_key_vgc", 500);
             for (int id = 1; id <= kFlowerCount; ++id) save.setInt(formatText("LEVEL_KEY_%d", id), 3 + id % 5);
         });
         enter(SceneType::Garden);
@@ -61,11 +62,25 @@ protected:
         return landed;
     }
 
+    // The middle of each price on a sun, from the middle of its sun.
+    std::vector<Vec2> pricesOffTheirSuns() const {
+        const std::vector<NodeInfo> nodes = tree();
+        std::vector<Vec2> offsets;
+        for (const NodeInfo& sun : nodes) {
+            if (!sun.shown || !sun.image || !sun.image->ends_with("sun_lock.png")) continue;
+            for (const NodeInfo& price : nodes) {
+                if (price.parent == sun.id && price.type == "Label")
+                    offsets.push_back(price.box.center() - sun.box.center());
+            }
+        }
+        return offsets;
+    }
+
     ScrollPane* scroll() const { return node<ScrollPane>(); }
     void placePot(int id, float screenX) { scroll()->setOffset({screenX - pot(id)->position().x, 0}); }
 };
 
-TEST_F(GardenRain, FallsIntoThePotBeingWateredWhereverItStands) {
+TEST_F(GardenLook, TheRainFallsIntoThePotBeingWateredWhereverItStands) {
     struct Case {
         int id;
         float screenX;
@@ -88,6 +103,21 @@ TEST_F(GardenRain, FallsIntoThePotBeingWateredWhereverItStands) {
         EXPECT_GT(left.x, size.width * 0.1f);
         EXPECT_LT(right.x, size.width * 0.9f);
     }
+}
+
+TEST_F(GardenLook, EveryPriceIsWrittenOnTheMiddleOfItsSun) {
+    placePot(2, 200);
+    skip();
+    // Water and sunshine bring out the speed-up, whose sun is placed otherwise than the sunshine buttons.
+    tap(pot(2)->find("btn_water")->worldBox().center());
+    wait(2.5f);
+    tap(pot(2)->find("btn_sunshine")->worldBox().center());
+    skip();
+    ASSERT_TRUE(pot(2)->find("speed_btn")->isShown());
+    const std::vector<Vec2> offsets = pricesOffTheirSuns();
+    // The sunshine buttons of the nine others, and the speed-up.
+    EXPECT_EQ(offsets.size(), kFlowerCount);
+    for (const Vec2& offset : offsets) EXPECT_LT(glm::length(offset), 4) << offset.x << ", " << offset.y;
 }
 
 }  // namespace
