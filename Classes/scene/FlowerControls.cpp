@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* kFont = "assets_ld/SF_Wonder_Comic_Bold.ttf";
 constexpr const char* kSunImage = "sun_lock.png";
+// On the sunshine button of a growing flower, over its rim at the lower right.
+constexpr const char* kGrowBadge = "sun_grow.png";
+constexpr Vec2 kGrowBadgeFromMiddle{21, -18};
 constexpr const char* kRainSound = "sound/bgm/rain.mp3";
 
 constexpr int kProgressZ = 100;
@@ -86,6 +89,10 @@ void Flower::createControls(Size size) {
     sunshineButton->setPosition({0, 120});
     addChild(sunshineButton, kButtonZ);
     priceLabel = addPriceLabel(*sunshineButton, sunshineButton->size().height / 2);
+    if (Sprite* badge = Sprite::create(kGrowBadge)) {
+        badge->setPosition(sunshineButton->size().center() + kGrowBadgeFromMiddle);
+        sunshineButton->addChild(badge);
+    }
 
     createSpeedPanel({panelX, -15});
 }

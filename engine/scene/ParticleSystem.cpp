@@ -58,9 +58,22 @@ void ParticleSystem::update(float dt) {
     if (m_removesWhenFinished && !m_emitting && m_particles.empty()) removeFromParent();
 }
 
+std::vector<Vec2> ParticleSystem::particlesInWorld() const {
+    const Affine fromOrigins = originsToLocal();
+    std::vector<Vec2> places;
+    places.reserve(m_particles.size());
+    for (const Particle& particle : m_particles)
+        places.push_back(toWorld(fromOrigins.apply(particle.origin) + particle.offset));
+    return places;
+}
+
+Affine ParticleSystem::originsToLocal() const {
+    return (m_recipe->staysInWorld ? worldTransform() : localTransform()).inverse();
+}
+
 // Picture by picture, so that a system takes one draw call for each.
 void ParticleSystem::draw(const DrawState& state) {
-    const Affine fromOrigins = (m_recipe->staysInWorld ? worldTransform() : localTransform()).inverse();
+    const Affine fromOrigins = originsToLocal();
     for (std::size_t picture = 0; picture < m_pictures.size(); ++picture) {
         for (const Particle& particle : m_particles) {
             if (particle.picture == picture) drawParticle(particle, fromOrigins, state);

@@ -26,6 +26,8 @@ public:
     void setRemovesWhenFinished(bool removes) { m_removesWhenFinished = removes; }
     void stopEmitting() { m_emitting = false; }
     std::size_t particleCount() const { return m_particles.size(); }
+    // Where the live particles are, in world space, before any sway: for checking where an effect lands.
+    std::vector<Vec2> particlesInWorld() const;
 
     void update(float dt) override;
 
@@ -48,6 +50,8 @@ private:
         std::size_t picture = 0;
     };
 
+    // From where particles were born, their origins, to the system's own space.
+    Affine originsToLocal() const;
     void advance(float dt);
     void emit(float dt);
     Particle spawn() const;

@@ -56,6 +56,9 @@ TEST_F(ParticleSystemTest, AParticleFliesOnFromWhereItWasBornAndLeavesTheGamesDi
     stage.wait(0.5f);
     EXPECT_EQ(stage.pixel({20, 70}), kGreen);
     EXPECT_EQ(stage.pixel({20, 77}), kBlack);
+    ASSERT_EQ(system->particlesInWorld().size(), 1u);
+    EXPECT_NEAR(system->particlesInWorld()[0].x, 20, 0.01);
+    EXPECT_NEAR(system->particlesInWorld()[0].y, 70, 1.7);
     EXPECT_EQ(lrand48(), firstThrow);
 }
 
