@@ -15,8 +15,8 @@ import java.util.function.Supplier;
 /** The frontend that players see: cards over the game's window, one at a time. It needs no network. */
 public final class SwingFrontend implements Frontend {
     /** English for the game's Chinese texts, shown along with them. */
-    private static final Map<String, String> ENGLISH =
-            Map.of("确认退出游戏吗？", "Leave the game?", "取消", "Stay", "保存成功！", "Your photo is saved!");
+    private static final Map<String, String> ENGLISH = Map.of("确认退出游戏吗？", "Leave the game?", "取消", "Stay",
+            "保存成功！", "Your photo is saved!", "保存失败！", "Sorry, your photo could not be saved.");
 
     private final Path assets;
     private final Executor starter = Executors.newSingleThreadExecutor();
