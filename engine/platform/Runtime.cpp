@@ -45,7 +45,8 @@ std::atomic<bool> endAsked = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "A signal handler may only touch lock-free atomics");
 
 // While it lives, the signals by which a terminal or the system asks a program to end (Ctrl-C, a kill, the closing of
-// the terminal) end the game as the closing of its window does, so that it saves first.
+// the terminal) end the game as the closing of its window does, so that it saves first. A signal that the game was
+// started to ignore, as by nohup, stays ignored.
 class EndingSignals {
 public:
     EndingSignals() {
@@ -53,7 +54,10 @@ public:
         struct sigaction action = {};
         action.sa_handler = [](int) { endAsked = true; };
         sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &m_previous[i]);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], nullptr, &m_previous[i]);
+            if (m_previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
     }
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;

@@ -207,6 +207,20 @@ TEST(Runtime, EndsAndSavesWhenASignalAsksItTo) {
     }
 }
 
+TEST(Runtime, ASignalThatItWasStartedToIgnoreStaysIgnored) {
+    Sandbox sandbox;
+    Game game;
+    int frames = 0;
+    game.onFrame = [&](float) {
+        if (++frames == 3) std::raise(SIGHUP);
+        if (frames == 6) post({.type = SDL_QUIT});
+    };
+    std::signal(SIGHUP, SIG_IGN);
+    EXPECT_EQ(Runtime::instance().run(optionsFor(sandbox)), 0);
+    EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+    EXPECT_EQ(frames, 6);
+}
+
 TEST(Runtime, TheSeedDecidesTheRandomNumbers) {
     Sandbox sandbox;
     Game game;
