@@ -25,6 +25,7 @@ TEST_F(DesktopHost, ASecondCopyOnTheSameSavesTellsThePlayerWhyItDoesNotStart) {
     const jint status = env->CallStaticIntMethod(
         board, env->GetStaticMethodID(board, "play", "(Ljava/lang/String;Ljava/lang/String;)I"), assets, data);
     rethrowJavaException(env);
+    for (const jobject local : {jobject(board), jobject(assets), jobject(data)}) env->DeleteLocalRef(local);
     ::close(otherCopy);
 
     EXPECT_EQ(status, kExitAlreadyRunning);
@@ -40,13 +41,17 @@ TEST_F(DesktopHost, TakesAFolderNameAsGivenOrRefusesIt) {
         env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(name.size()), reinterpret_cast<const jbyte*>(name.data()));
         const auto text = static_cast<jstring>(env->CallStaticObjectMethod(board, dataFolder, bytes));
         rethrowJavaException(env);
-        return fromJavaString(env, text);
+        std::string answer = fromJavaString(env, text);
+        env->DeleteLocalRef(bytes);
+        env->DeleteLocalRef(text);
+        return answer;
     };
     for (const char* usable : {"/tmp/saves", "/tmp/Zoë's saves 🌻"}) EXPECT_EQ(parsed(usable), usable);
     for (const char* undecodable : {"/tmp/Zo\xeb", "/tmp/\xff\xfe", "/tmp/cut \xc3"}) {
         EXPECT_THAT(parsed(undecodable), StartsWith("refused: --data names a folder whose name is not UTF-8 text"))
             << undecodable;
     }
+    env->DeleteLocalRef(board);
 }
 
 }  // namespace
