@@ -101,10 +101,15 @@ Button* PhotoFrame::addButton(Node* frameSprite, const std::string& name, float 
 
 void PhotoFrame::save() {
     if (!capture) return;
-    const auto confirm = [](bool saved) {
-        if (saved) RKSystemFunction().popAlertDialog("保存成功！", "");
+    bool saved = false;
+    const auto tell = [&saved](bool written) {
+        saved = written;
+        RKSystemFunction().popAlertDialog(written ? kPhotoSavedMessage : kPhotoNotSavedMessage, "");
     };
-    RKSystemFunction().saveToAlbum(std::exchange(capture, nullptr)->toImage(), confirm, "default");
+    RKSystemFunction().saveToAlbum(capture->toImage(), tell, "default");
+    // A photo that could not be saved stays, to be saved again, shared or turned away.
+    if (!saved) return;
+    capture = nullptr;
     turnAway();
 }
 

@@ -33,7 +33,8 @@ public:
     // Whether a tap beside the buttons makes the button sound. Starts on.
     void setClicksOnTap(bool clicks) { clicksOnTap = clicks; }
 
-    // Saving uses the photo up and turns the page; after that, both do nothing.
+    // Saving tells the player how it went. A saved photo is used up and its page turned, after which both do
+    // nothing; one that could not be saved stays.
     void save();
     void share() const;
 

@@ -4,7 +4,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -38,10 +41,41 @@ void reuseLargeBuffers() {
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestReused);
 }
 
+std::atomic<bool> endAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "A signal handler may only touch lock-free atomics");
+
+// While it lives, the signals by which a terminal or the system asks a program to end (Ctrl-C, a kill, the closing of
+// the terminal) end the game as the closing of its window does, so that it saves first. A signal that the game was
+// started to ignore, as by nohup, stays ignored.
+class EndingSignals {
+public:
+    EndingSignals() {
+        endAsked = false;
+        struct sigaction action = {};
+        action.sa_handler = [](int) { endAsked = true; };
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], nullptr, &m_previous[i]);
+            if (m_previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+    ~EndingSignals() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &m_previous[i], nullptr);
+    }
+
+private:
+    static constexpr std::array kSignals{SIGHUP, SIGINT, SIGTERM};
+    std::array<struct sigaction, kSignals.size()> m_previous = {};
+};
+
 }  // namespace
 
 int Runtime::run(const LaunchOptions& options) {
-    if (!launch(options)) return EXIT_FAILURE;
+    // Before the window opens, so that the video driver leaves these signals to the game.
+    const EndingSignals endingSignals;
+    if (!launch(options)) return m_launchFailure;
     loop();
     shutDown();
     return EXIT_SUCCESS;
@@ -52,7 +86,11 @@ bool Runtime::launch(const LaunchOptions& options) {
     setVerboseLog(options.verbose);
     srand48(options.seed ? *options.seed : std::random_device()());
     setAssetRoot(options.assetRoot);
-    if (!openSaveFolder(options.dataFolder)) return false;
+    m_launchFailure = EXIT_FAILURE;
+    if (!openSaveFolder(options.dataFolder)) {
+        m_launchFailure = kExitAlreadyRunning;
+        return false;
+    }
 
     Application* application = Application::current();
     if (!Window::instance().open(options, application ? application->surfaceFormat() : SurfaceFormat{})) {
@@ -107,6 +145,7 @@ void Runtime::setCovered(bool covered) {
 }
 
 void Runtime::pollEvents() {
+    if (endAsked.exchange(false)) Director::instance().end();
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     followTextFocus();
 }

@@ -2,6 +2,8 @@
 // `run` does it all from the window's events and the real clock; a scripted run calls the same steps itself.
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/core/Object.h"
 #include "engine/platform/LaunchOptions.h"
 
@@ -9,11 +11,15 @@ union SDL_Event;
 
 namespace engine {
 
+// The exit status of a run that did not start because another running game holds its save folder.
+inline constexpr int kExitAlreadyRunning = 3;
+
 class Runtime {
 public:
     static Runtime& instance() { return immortal<Runtime>(); }
 
-    // Launches, runs frames until the window is closed or the game ends, and shuts down. Answers the exit status.
+    // Launches, runs frames until the window is closed, the game ends or a signal asks it to end, and shuts down.
+    // Answers the exit status: EXIT_SUCCESS, `kExitAlreadyRunning`, or EXIT_FAILURE when it cannot start otherwise.
     int run(const LaunchOptions& options);
 
     // Opens the saves, the window and the sound, then launches the current `Application`, if there is one.
@@ -38,6 +44,7 @@ private:
 
     bool m_inBackground = false;
     bool m_covered = false;
+    int m_launchFailure = EXIT_FAILURE;
 };
 
 }  // namespace engine

@@ -40,13 +40,28 @@ bool fellBackToNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-Size defaultSize(const LaunchOptions& options) {
-    SDL_Rect desktop;
-    if (options.offScreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPortrait;
-    return fitInside(kPortrait, Size(desktop.w, desktop.h) * kDesktopShare).size();
+// The size asked for, if any, within the room of the desktop that the window opens on.
+Size windowSize(const LaunchOptions& options) {
+    SDL_Rect bounds;
+    if (options.offScreen || SDL_GetDisplayUsableBounds(0, &bounds) != 0) return options.size.value_or(kPortrait);
+    const Size desktop(bounds.w, bounds.h);
+    if (!options.size) return fitInside(kPortrait, desktop * kDesktopShare).size();
+    const Size wanted = *options.size;
+    const Size fitted = fitToDesktop(wanted, desktop);
+    if (fitted != wanted) {
+        logError("A window of %gx%g would not fit on the desktop of %gx%g, so it opens at %gx%g.", wanted.width,
+                 wanted.height, desktop.width, desktop.height, fitted.width, fitted.height);
+    }
+    return fitted;
 }
 
 }  // namespace
+
+Size fitToDesktop(Size wanted, Size desktop) {
+    const Size room(std::round(desktop.width * kDesktopShare), std::round(desktop.height * kDesktopShare));
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    return fitInside(wanted, room).size();
+}
 
 Rect fitInside(Size content, Size frame) {
     const float scale = std::min(frame.width / content.width, frame.height / content.height);
@@ -76,7 +91,7 @@ bool Window::open(const LaunchOptions& options, const SurfaceFormat& format) {
 
 bool Window::createContext(const LaunchOptions& options, const SurfaceFormat& format) {
     requestFormat(format);
-    const Size size = options.size ? *options.size : defaultSize(options);
+    const Size size = windowSize(options);
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(size.width), static_cast<int>(size.height),
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

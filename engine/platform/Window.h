@@ -60,5 +60,8 @@ private:
 
 // The largest rectangle of the content's shape that fits the frame, centred, on whole pixels.
 Rect fitInside(Size content, Size frame);
+// The size of a window asked for, or, when the desktop has no room for it and its title bar, the largest of its
+// shape that has. The room is the share of the desktop that a window of the default size takes.
+Size fitToDesktop(Size wanted, Size desktop);
 
 }  // namespace engine

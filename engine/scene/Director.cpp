@@ -53,6 +53,7 @@ void Director::shutDown() {
     retire(m_running);
     m_running = nullptr;
     drainAutoreleasePool();
+    m_ending = false;
 }
 
 void Director::applySceneChange() {

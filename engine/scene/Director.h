@@ -38,7 +38,7 @@ public:
     void runFrame(float dt);
     // Draws the running scene without moving time.
     void draw();
-    // Takes every scene off the stage and lets it go.
+    // Takes every scene off the stage and lets it go, and forgets a request to end: a later launch runs anew.
     void shutDown();
 
 private:

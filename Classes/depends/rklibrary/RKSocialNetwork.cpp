@@ -6,8 +6,9 @@
 
 void RKSocialNetwork::shareWithImage(const engine::Image& image) {
     const auto share = [](bool saved) {
+        if (!saved) return RKSystemFunction().popAlertDialog(kPhotoNotSavedMessage, "");
         const std::string path = engine::Store::instance().readString(kLastPhotoKey);
-        if (saved && !path.empty()) RKSocialNetworkJNI::getInstance()->shareWithImage(path);
+        if (!path.empty()) RKSocialNetworkJNI::getInstance()->shareWithImage(path);
     };
     RKSystemFunction().saveToAlbum(image, share, "share");
 }

@@ -39,10 +39,13 @@ void RKSystemFunction::saveToAlbum(const Image& image, const std::function<void(
     const std::string folder = FileUtility::getFilePath(album, folderName);
     FileUtility::createDirectory(folder);
     const std::string path = freePhotoPath(folder);
-    Store::instance().setString(kLastPhotoKey, path);
     const bool saved = image.save(path);
+    if (saved) {
+        Store::instance().setString(kLastPhotoKey, path);
+        Store::instance().flush();
+    }
     if (done) done(saved);
-    refreshDCIM(path);
+    if (saved) refreshDCIM(path);
 }
 
 void RKSystemFunction::refreshDCIM(const std::string& path) {

@@ -11,6 +11,9 @@ class Image;
 
 // The store's key for the path of the last picture saved to the album.
 inline constexpr char kLastPhotoKey[] = "ShareAndroid";
+// What the player is told after a photo has been saved to the album, and after it could not be.
+inline constexpr char kPhotoSavedMessage[] = "保存成功！";
+inline constexpr char kPhotoNotSavedMessage[] = "保存失败！";
 
 enum class NewsBlastMode : int {};
 
@@ -24,7 +27,8 @@ public:
     // These two answer true without a Java side.
     bool checkNetworkAvailable();
     bool isTablet();
-    // Writes a new JPEG file into that folder of the album, and tells `done` before returning.
+    // Writes a new JPEG file into that folder of the album, and tells `done` before returning. Only a file that has
+    // been written is recorded under `kLastPhotoKey`, saved at once, and shown to the album.
     void saveToAlbum(const engine::Image& image, const std::function<void(bool saved)>& done,
                      const std::string& folderName);
     // The number of files in a folder of the assets.

@@ -2,6 +2,9 @@ package desktop;
 
 /** The native engine, as the application sees it. Any thread may call what follows {@link #run}. */
 public final class Engine {
+    /** The exit status of a run that did not start because another running game is using the same saves. */
+    public static final int ALREADY_RUNNING = 3;
+
     private Engine() {}
 
     /** Loads the library, which creates the game's application delegate. */

@@ -14,6 +14,14 @@ public interface Frontend {
 
     void tell(String message);
 
+    /**
+     * Tells the player why the game cannot start, and returns once they have closed the message. It has no window to
+     * show it over, and nothing else runs.
+     */
+    default void farewell(String message) {
+        tell(message);
+    }
+
     void askToQuit(String question, String cancelText, Runnable onConfirmed);
 
     boolean isOnline();

@@ -16,6 +16,7 @@ import java.util.regex.Pattern;
 public record Settings(Path assets, Path data, Path album, String size, boolean verbose) {
     public static final String TITLE = "Sunpetal";
 
+    private static final char UNDECODABLE = '\uFFFD';
     private static final Pattern PICTURES_ENTRY = Pattern.compile("(?m)^XDG_PICTURES_DIR=\"(.+)\"");
 
     /** A run that keeps its saves and its photos in the one folder. */
@@ -32,8 +33,8 @@ public record Settings(Path assets, Path data, Path album, String size, boolean 
         for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext();) {
             String option = rest.next();
             switch (option) {
-                case "--assets" -> assets = Path.of(valueOf(option, rest)).toAbsolutePath();
-                case "--data" -> data = Path.of(valueOf(option, rest)).toAbsolutePath();
+                case "--assets" -> assets = folderOf(option, valueOf(option, rest));
+                case "--data" -> data = folderOf(option, valueOf(option, rest));
                 case "--size" -> size = valueOf(option, rest);
                 case "--verbose" -> verbose = true;
                 default -> throw new IllegalArgumentException("Unknown option " + option);
@@ -47,6 +48,18 @@ public record Settings(Path assets, Path data, Path album, String size, boolean 
         }
         Path saves = userFolder("XDG_DATA_HOME", ".local/share").resolve("sunpetal");
         return new Settings(assets, saves, picturesFolder().resolve(TITLE), size, verbose);
+    }
+
+    /**
+     * Java reads the command line as UTF-8 text, in which a byte that is no part of a character becomes U+FFFD: the
+     * folder that the name would give is not the one that was named.
+     */
+    private static Path folderOf(String option, String name) {
+        if (name.indexOf(UNDECODABLE) >= 0) {
+            throw new IllegalArgumentException(option + " names a folder whose name is not UTF-8 text: " + name
+                    + "\nRename the folder, or choose another.");
+        }
+        return Path.of(name).toAbsolutePath();
     }
 
     private static String valueOf(String option, Iterator<String> rest) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <thread>
 
@@ -106,6 +108,23 @@ TEST(Window, FitsThePictureBetweenBarsAndMapsTheMouseOntoIt) {
     EXPECT_THAT(game.heard, ElementsAre("down 40 360", "move 200 200", "up 500 0"));
 }
 
+TEST(Window, ShrinksASizeThatTheDesktopHasNoRoomForToItsShare) {
+    struct Case {
+        Size wanted, desktop, opened;
+    };
+    for (const Case& each : {
+             Case{{640, 1136}, {1920, 1080}, {548, 972}},
+             Case{{640, 1136}, {1280, 720}, {365, 648}},
+             Case{{3000, 500}, {1920, 1080}, {1728, 288}},
+             Case{{1728, 972}, {1920, 1080}, {1728, 972}},
+             Case{{640, 960}, {1920, 1080}, {640, 960}},
+             Case{{640, 1136}, {2560, 1440}, {640, 1136}},
+         }) {
+        EXPECT_EQ(fitToDesktop(each.wanted, each.desktop), each.opened)
+            << each.wanted.width << "x" << each.wanted.height << " on " << each.desktop.width;
+    }
+}
+
 TEST(Runtime, DeliversFingersEscapeAndMinimising) {
     Game game;
     Stage stage({200, 100});
@@ -165,6 +184,41 @@ TEST(Runtime, PacesFramesClampsAStallAndSavesWhenTheWindowCloses) {
     EXPECT_GT(std::accumulate(frames.begin() + 2, frames.end(), 0.0f), 0.1f);
     sandbox.reloadStore();
     EXPECT_EQ(Store::instance().readInt("frames"), 12);
+}
+
+TEST(Runtime, EndsAndSavesWhenASignalAsksItTo) {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        Sandbox sandbox;
+        Game game;
+        int frames = 0;
+        game.onFrame = [&](float) {
+            Store::instance().setInt("frames", ++frames);
+            if (frames == 3) std::raise(signal);
+        };
+        ASSERT_EQ(Runtime::instance().run(optionsFor(sandbox)), 0);
+        EXPECT_EQ(frames, 3);
+        sandbox.reloadStore();
+        EXPECT_EQ(Store::instance().readInt("frames"), 3);
+
+        struct sigaction after = {};
+        sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, SIG_DFL) << "outside a run";
+    }
+}
+
+TEST(Runtime, ASignalThatItWasStartedToIgnoreStaysIgnored) {
+    Sandbox sandbox;
+    Game game;
+    int frames = 0;
+    game.onFrame = [&](float) {
+        if (++frames == 3) std::raise(SIGHUP);
+        if (frames == 6) post({.type = SDL_QUIT});
+    };
+    std::signal(SIGHUP, SIG_IGN);
+    EXPECT_EQ(Runtime::instance().run(optionsFor(sandbox)), 0);
+    EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+    EXPECT_EQ(frames, 6);
 }
 
 TEST(Runtime, TheSeedDecidesTheRandomNumbers) {

@@ -4,6 +4,7 @@ import desktop.Engine;
 import desktop.Settings;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
+import java.awt.GraphicsEnvironment;
 import java.awt.Rectangle;
 import java.awt.RenderingHints;
 import java.awt.event.KeyEvent;
@@ -18,11 +19,15 @@ import javax.swing.JDialog;
 import javax.swing.KeyStroke;
 import javax.swing.Timer;
 
-/** Shows a card in a borderless dialog, which stays centred over the game's window and scales with it. */
+/**
+ * Shows a card in a borderless dialog, which stays centred over the game's window and scales with it. While the game
+ * has no window, it stands where one would open.
+ */
 final class CardWindow extends JComponent {
     private static final float DESIGN_WIDTH = 640;
     private static final float DESIGN_HEIGHT = 1136;
     private static final int FRAME_MILLIS = 33;
+    private static final float DESKTOP_SHARE = 0.9f;
 
     private final Card card;
     private final Runnable onClosed;
@@ -75,9 +80,22 @@ final class CardWindow extends JComponent {
         card.endingAt(seconds()).ifPresent(this::close);
     }
 
-    private void followGame() {
+    /** The game's window, or where one of the default size would be while it has none. */
+    private static Rectangle.Float gameBounds() {
         float[] bounds = Engine.windowBounds();
-        Rectangle.Float game = new Rectangle.Float(bounds[0], bounds[1], bounds[2], bounds[3]);
+        if (bounds[2] > 0 && bounds[3] > 0) {
+            return new Rectangle.Float(bounds[0], bounds[1], bounds[2], bounds[3]);
+        }
+        Rectangle desktop = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        float scale = DESKTOP_SHARE * Math.min(desktop.width / DESIGN_WIDTH, desktop.height / DESIGN_HEIGHT);
+        float width = DESIGN_WIDTH * scale;
+        float height = DESIGN_HEIGHT * scale;
+        return new Rectangle.Float(
+                (float) desktop.getCenterX() - width / 2, (float) desktop.getCenterY() - height / 2, width, height);
+    }
+
+    private void followGame() {
+        Rectangle.Float game = gameBounds();
         scale = Math.min(game.width / DESIGN_WIDTH, game.height / DESIGN_HEIGHT);
         int width = Math.round(Card.WIDTH * scale);
         int height = Math.round(card.height() * scale);

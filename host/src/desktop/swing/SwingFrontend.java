@@ -2,12 +2,15 @@ package desktop.swing;
 
 import desktop.Engine;
 import desktop.Frontend;
+import java.awt.AWTError;
 import java.awt.EventQueue;
+import java.awt.GraphicsEnvironment;
 import java.io.IOException;
 import java.nio.file.Path;
 import java.util.ArrayDeque;
 import java.util.Map;
 import java.util.Queue;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.Executor;
 import java.util.concurrent.Executors;
 import java.util.function.Supplier;
@@ -15,8 +18,8 @@ import java.util.function.Supplier;
 /** The frontend that players see: cards over the game's window, one at a time. It needs no network. */
 public final class SwingFrontend implements Frontend {
     /** English for the game's Chinese texts, shown along with them. */
-    private static final Map<String, String> ENGLISH =
-            Map.of("确认退出游戏吗？", "Leave the game?", "取消", "Stay", "保存成功！", "Your photo is saved!");
+    private static final Map<String, String> ENGLISH = Map.of("确认退出游戏吗？", "Leave the game?", "取消", "Stay",
+            "保存成功！", "Your photo is saved!", "保存失败！", "Sorry, your photo could not be saved.");
 
     private final Path assets;
     private final Executor starter = Executors.newSingleThreadExecutor();
@@ -34,6 +37,31 @@ public final class SwingFrontend implements Frontend {
     @Override
     public void tell(String message) {
         show(() -> new MessageCard(theme, inBothLanguages(message, "\n"), new Choice("OK", Theme.GREEN, () -> {})));
+    }
+
+    @Override
+    public void farewell(String message) {
+        if (GraphicsEnvironment.isHeadless()) {
+            return;
+        }
+        CountDownLatch closed = new CountDownLatch(1);
+        EventQueue.invokeLater(() -> {
+            try {
+                if (theme == null) {
+                    theme = new Theme(assets);
+                }
+                CardWindow.show(
+                        new MessageCard(theme, message, new Choice("OK", Theme.GREEN, () -> {})), closed::countDown);
+            } catch (RuntimeException | AWTError noDesktop) {
+                System.err.println("Cannot show the notice: " + noDesktop);
+                closed.countDown();
+            }
+        });
+        try {
+            closed.await();
+        } catch (InterruptedException stopped) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     @Override

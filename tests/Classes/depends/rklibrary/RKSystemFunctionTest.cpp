@@ -39,24 +39,31 @@ TEST_F(SystemFunctions, TwoPhotosInOneMillisecondAreTwoJpegFiles) {
     EXPECT_EQ(Size(red.width(), red.height()), Size(40, 30));
     EXPECT_NEAR(red.at(20, 15).r, 250, 5);
     EXPECT_NEAR(Image::load(second).value().at(20, 15).b, 250, 5);
-    EXPECT_EQ(Store::instance().readString(kLastPhotoKey), second);
     EXPECT_EQ(traced(TraceKind::Java).back(), "refreshDCIM");
+    reloadStore();
+    EXPECT_EQ(Store::instance().readString(kLastPhotoKey), second) << "saved at once";
 }
 
-TEST_F(SystemFunctions, WithoutAnAlbumASaveFailsAndAimsAtNothing) {
-    EXPECT_EQ(save(kRed), false);
-    startHost();
-    writeFile(album(), "a file in the album's place");
-    EXPECT_EQ(save(kRed), false);
-    EXPECT_EQ(Store::instance().readString(kLastPhotoKey), "");
+TEST_F(SystemFunctions, APhotoThatIsNotWrittenIsNeitherRecordedNorIndexed) {
+    EXPECT_EQ(save(kRed), false) << "without a host";
     EXPECT_FALSE(std::filesystem::exists("/default"));
+    startHost();
+    for (const std::filesystem::path& inTheWay : {album() / "default", album()}) {
+        SCOPED_TRACE(inTheWay);
+        std::filesystem::remove_all(album());
+        writeFile(inTheWay, "a file in the folder's place");
+        clearRecord();
+        EXPECT_EQ(save(kRed), false);
+        EXPECT_EQ(Store::instance().readString(kLastPhotoKey), "");
+        EXPECT_THAT(traced(TraceKind::Java), Not(Contains("refreshDCIM")));
+    }
 }
 
 TEST_F(SystemFunctions, OnlyASavedPictureIsShared) {
     startHost();
     writeFile(album() / "share", "a file in the folder's place");
     RKSocialNetwork::getInstance()->shareWithImage(kRed);
-    EXPECT_THAT(host->takeShown(), IsEmpty());
+    EXPECT_THAT(host->takeShown(), ElementsAre(kPhotoNotSavedMessage));
 
     std::filesystem::remove(album() / "share");
     RKSocialNetwork::getInstance()->shareWithImage(kRed);

@@ -7,6 +7,7 @@ import com.quidlo.libdorva.ads.QDAdsManager;
 import com.quidlo.libdorva.moregame.QDMoreGame;
 import desktop.Engine;
 import desktop.Frontend;
+import desktop.Notices;
 import desktop.Settings;
 import desktop.swing.SwingFrontend;
 import org.marvendo.libray.analyticssdk.RKAnalytics;
@@ -49,10 +50,19 @@ public final class LaunchActivity {
             System.err.println(mistake.getMessage());
             return USAGE_ERROR;
         }
-        LaunchActivity activity = new LaunchActivity(settings, new SwingFrontend(settings.assets()));
+        return play(settings, new SwingFrontend(settings.assets()));
+    }
+
+    /** Runs the game to its end, and answers the exit status. */
+    public static int play(Settings settings, Frontend frontend) {
+        LaunchActivity activity = new LaunchActivity(settings, frontend);
         int status =
                 Engine.run(Settings.TITLE, settings.assets().toString(), settings.data().toString(), settings.size());
         activity.destroy();
+        // The engine has said so on standard error, which a player who started the game from a menu never sees.
+        if (status == Engine.ALREADY_RUNNING) {
+            frontend.farewell(Notices.ALREADY_RUNNING);
+        }
         return status;
     }
 }
