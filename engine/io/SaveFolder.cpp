@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Trace.h"
 #include "engine/io/Store.h"
 
 namespace engine {
@@ -204,6 +205,7 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes, Durabilit
         ::unlink(temporary.c_str());
         return false;
     }
+    trace(TraceKind::Save, path.native());
     const auto syncFolder = [folder = path.parent_path() / "."] { Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(); };
     if (syncs) syncFolder();
     if (durability == Durability::Soon) {
