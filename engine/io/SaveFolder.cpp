@@ -226,14 +226,16 @@ void waitForSyncs() {
     immortal<Syncer>().waitUntilDone();
 }
 
-void setAside(const fs::path& path) {
+bool setAside(const fs::path& path) {
     std::error_code error;
     fs::path spare;
     for (int number = 1; spare.empty() || fs::exists(spare, error); ++number) {
         spare = fs::path(path) += ".damaged-" + std::to_string(number);
     }
     fs::rename(path, spare, error);
-    if (!error) logDebug("The damaged save is kept as %s", spare.c_str());
+    if (error) return false;
+    logDebug("The damaged save is kept as %s", spare.c_str());
+    return true;
 }
 
 fs::path lastGoodCopyOf(fs::path save) {

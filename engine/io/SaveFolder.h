@@ -37,8 +37,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 void afterSyncs(const std::filesystem::path& key, std::function<void()> work);
 // Until every sync and every work asked for so far is done.
 void waitForSyncs();
-// Renames a damaged save to a free name beside it, so that nothing overwrites it.
-void setAside(const std::filesystem::path& path);
+// Renames a damaged save to a free name beside it, so that nothing overwrites it. False when it cannot be moved.
+bool setAside(const std::filesystem::path& path);
 
 // A save that is written whole at once keeps a copy beside it, which is written again only once the save has been
 // synced: a save that a power cut has damaged still has its last good copy.

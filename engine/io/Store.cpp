@@ -116,8 +116,11 @@ Store::Loaded Store::load(const fs::path& file) {
     const bool isFile = fs::is_regular_file(status);
     const Json document = isFile ? Json::parse(readFile(file.native()).value_or(""), nullptr, false) : Json();
     if (!document.is_object()) {
-        logError("Malformed file %s: it is set aside", file.c_str());
-        setAside(file);
+        if (setAside(file)) {
+            logError("Malformed file %s: it is set aside", file.c_str());
+        } else {
+            logError("Malformed file %s: it is left where it is, since it cannot be set aside", file.c_str());
+        }
         return Loaded::Damaged;
     }
     for (const auto& [key, value] : document.items()) {
