@@ -95,7 +95,7 @@ TEST_F(Saves, ADamagedSaveInAFolderThatCannotBeWrittenIsPlayedFromItsCopyAndTheF
     prepareProgress();
     write("store.json", R"({"data_key_vgc": 1)");
     locked.emplace(options.data);
-    ASSERT_TRUE(locked->holds());
+    if (!locked->holds()) GTEST_SKIP() << "This system lets the tests write into any folder";
 
     startAndPlay();
     EXPECT_EQ(balance(), 37);
