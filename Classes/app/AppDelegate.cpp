@@ -26,6 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCannotSaveText = "The game cannot be saved just now, but you can keep playing.";
+constexpr const char* kCannotReadText = "Your saved progress could not be read, but you can keep playing from here.";
 // Into the splash: its logo has faded in, and its pictures have been loaded.
 constexpr float kTitleBuildTime = 1.4f;
 // When the title's pictures are in.
@@ -47,7 +48,10 @@ bool AppDelegate::onLaunch() {
     RKVisibleRect::setupVisibleRect(640, 960);
     addSearchPath("content/");
     addSearchPath("res/");
-    setSaveFailureHandler([] { RKSystemFunction().popAlertDialog(kCannotSaveText, ""); });
+    // Also for what went wrong while the saves were opened, before the launch.
+    setSaveFailureHandler([](SaveFailure failure) {
+        RKSystemFunction().popAlertDialog(failure == SaveFailure::CannotWrite ? kCannotSaveText : kCannotReadText, "");
+    });
 
     IRCManager::getInstance()->initConfig("configs/TEZA0004_IRC.csv");
     GameData::getInstance()->initConfig("configs/DefaultClothes.csv");

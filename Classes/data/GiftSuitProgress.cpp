@@ -1,6 +1,7 @@
 #include "data/GiftSuitProgress.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
@@ -42,6 +43,17 @@ GiftSuitProgress readEntries(const Json& saved) {
     return entries;
 }
 
+// The entries of a sound file. A damaged one is set aside, and what can be read of it is kept in `readable`, unless
+// that holds something already.
+std::optional<GiftSuitProgress> readSound(const std::string& path, GiftSuitProgress& readable) {
+    const Json saved = readPropertyList(path);
+    GiftSuitProgress entries = readEntries(saved);
+    if (saved.is_array() && entries.size() == saved.size()) return entries;
+    setAside(path);
+    if (readable.empty()) readable = std::move(entries);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void GiftSuitEntry::give(std::size_t component) {
@@ -52,12 +64,19 @@ void GiftSuitEntry::give(std::size_t component) {
 }
 
 GiftSuitProgress loadGiftSuitProgress(const std::vector<std::string>& giftSuitIds) {
+    // With no file at all the hand-out starts again; only a damaged one is replaced by its last good copy.
+    const std::string path = progressPath();
     GiftSuitProgress readable;
-    if (fileExists(progressPath())) {
-        const Json saved = readPropertyList(progressPath());
-        readable = readEntries(saved);
-        if (saved.is_array() && readable.size() == saved.size()) return readable;
-        setAside(progressPath());
+    if (fileExists(path)) {
+        if (auto sound = readSound(path, readable)) return *std::move(sound);
+        const std::string copy = lastGoodCopyOf(path);
+        if (fileExists(copy)) {
+            if (auto sound = readSound(copy, readable)) {
+                saveGiftSuitProgress(*sound);
+                return *std::move(sound);
+            }
+        }
+        reportUnreadableSave(path);
     }
 
     GiftSuitProgress progress;
@@ -76,5 +95,5 @@ void saveGiftSuitProgress(const GiftSuitProgress& progress) {
     for (const GiftSuitEntry& entry : progress) {
         saved.push_back({{kIdKey, entry.id}, {kPresentedKey, entry.presented}, {kComponentsKey, entry.components}});
     }
-    writePropertyList(progressPath(), saved);
+    writeSave(progressPath(), formatPropertyList(saved));
 }

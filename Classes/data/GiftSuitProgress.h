@@ -18,7 +18,7 @@ struct GiftSuitEntry {
 
 using GiftSuitProgress = std::vector<GiftSuitEntry>;
 
-// A sound file is taken as it is, whatever the ids. Otherwise there is an entry for each id, fresh unless the
-// damaged file, which is set aside, still tells of it.
+// A sound file is taken as it is, whatever the ids, and a damaged one is replaced by its last good copy. Otherwise
+// there is an entry for each id, fresh unless the damaged file, which is set aside, still tells of it.
 GiftSuitProgress loadGiftSuitProgress(const std::vector<std::string>& giftSuitIds);
 void saveGiftSuitProgress(const GiftSuitProgress& progress);

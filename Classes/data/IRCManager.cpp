@@ -1,8 +1,10 @@
 #include "data/IRCManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/Decimal.h"
+#include "engine/core/Log.h"
 #include "engine/io/Store.h"
 
 using namespace engine;
@@ -55,7 +57,12 @@ void IRCManager::purchase(const std::string& category, int position) {
 }
 
 int IRCManager::getTotalVGC() const {
-    return Store::instance().readInt(kBalanceKey);
+    const int balance = Store::instance().readInt(kBalanceKey);
+    if (balance >= 0) return balance;
+    if (std::exchange(reportedBalance, balance) != balance) {
+        logError("The saved sunshine, %d, is below 0: it reads as 0", balance);
+    }
+    return 0;
 }
 
 void IRCManager::addVGC(int amount) {

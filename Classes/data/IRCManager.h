@@ -31,6 +31,7 @@ public:
     // Unlocks it. Paying is the caller's business.
     void purchase(const std::string& category, int position);
 
+    // Never below 0, whatever has been saved.
     int getTotalVGC() const;
     // A negative amount spends, whatever the balance.
     void addVGC(int amount);
@@ -41,6 +42,8 @@ private:
     const CSVItem* findUnpurchased(const std::string& category, int position) const;
 
     Items itemCollector;
+    // The last balance below 0 that has been logged.
+    mutable int reportedBalance = 0;
 };
 
 // The data rows of a table as items of one class; none when the table cannot be read.

@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "scene/garden/FlowerPot.h"
@@ -69,10 +70,14 @@ void Flower::upgrade() {
     if (level >= kFlowerBloomLevel) return;
     watered = false;
     paid = false;
-    info->updateLevel(++level);
-    info->updateWaterStatus(false);
-    info->updatesunshineStatus(false);
-    info->updateActivationTime(0);
+    {
+        // One save: between two, the new level would start watered, paid and grown.
+        const Store::Batch together;
+        info->updateLevel(++level);
+        info->updateWaterStatus(false);
+        info->updatesunshineStatus(false);
+        info->updateActivationTime(0);
+    }
     if (progressPanel) progressPanel->hide();
     speedPanel->hide();
     // At once: a tap on the seed while it is being sown would offer it for sale again.

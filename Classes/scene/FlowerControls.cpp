@@ -7,6 +7,7 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -159,8 +160,11 @@ void Flower::onUIButtonClick(Widget* sender) {
 void Flower::payForLevel(int price) {
     if (paid || !canAfford(price)) return;
     paid = true;
-    info->updatesunshineStatus(true);
-    updateCoinUI(-price);
+    {
+        const Store::Batch withThePrice;
+        info->updatesunshineStatus(true);
+        updateCoinUI(-price);
+    }
     inviteToPlant();
 }
 
@@ -192,6 +196,7 @@ void Flower::speedUp() {
     const int price = speedPrice();
     if (!canAfford(price)) return;
     RKAudioUtil::getInstance()->playEffect(kSpendSound);
+    const Store::Batch withThePrice;
     info->updateActivationTime(info->getActivationTime() - kSecondsPerHour);
     updateCoinUI(-price);
 }

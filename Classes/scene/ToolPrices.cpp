@@ -3,6 +3,7 @@
 #include "data/IRCManager.h"
 #include "depends/component/gridview/IRCAdapter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
+#include "engine/io/Store.h"
 #include "scene/ToolLocks.h"
 
 using namespace engine;
@@ -32,8 +33,11 @@ void ToolPrices::tap(Tool* tool, CoinLayer& counter) {
         RKAudioUtil::getInstance()->playEffect("sound/ui/video_unlock.mp3");
         return;
     }
-    items->purchase(category, 1);
-    items->addVGC(price);
+    {
+        const Store::Batch withThePrice;
+        items->purchase(category, 1);
+        items->addVGC(price);
+    }
     counter.showText(price, place, kAnchorCenter, HAlign::Right, VAlign::Bottom);
     counter.updateUI();
     tool->removeChildByTag(kPriceBadgeTag);

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class TraceKind { Java, Sound, Music, Missing, Assert };
+// A save is the path of a file written whole.
+enum class TraceKind { Java, Sound, Music, Missing, Assert, Save };
 
 struct TraceEvent {
     TraceKind kind;

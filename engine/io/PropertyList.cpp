@@ -110,14 +110,18 @@ Json readPropertyList(std::string_view name) {
     }
 }
 
-bool writePropertyList(const std::filesystem::path& path, const Json& value) {
+std::string formatPropertyList(const Json& value) {
     XMLPrinter printer;
     printer.PushDeclaration(R"(xml version="1.0" encoding="UTF-8")");
     printer.OpenElement("plist");
     printer.PushAttribute("version", "1.0");
     print(printer, value);
     printer.CloseElement();
-    return writeFileAtomically(path, printer.CStr());
+    return printer.CStr();
+}
+
+bool writePropertyList(const std::filesystem::path& path, const Json& value) {
+    return writeFileAtomically(path, formatPropertyList(value));
 }
 
 }  // namespace engine

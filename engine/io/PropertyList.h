@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/io/Json.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 // Null, after one log line with the name, when the file is missing or malformed.
 [[nodiscard]] Json readPropertyList(std::string_view name);
+std::string formatPropertyList(const Json& value);
 bool writePropertyList(const std::filesystem::path& path, const Json& value);
 
 }  // namespace engine

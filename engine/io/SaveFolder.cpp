@@ -13,10 +13,12 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Trace.h"
 #include "engine/io/Store.h"
 
 namespace engine {
@@ -58,10 +60,27 @@ struct OpenFolder {
     std::optional<Descriptor> lock;
 };
 
-struct FailingFolders {
+// What has failed in this run. A failure is logged once for each folder, and told to the player once for each kind.
+struct SaveFailures {
     std::mutex mutex;
     std::set<fs::path> folders;
-    std::function<void()> saveFailureHandler;
+    std::set<SaveFailure> met;
+    std::set<SaveFailure> untold;
+    std::function<void(SaveFailure)> handler;
+
+    // The mutex is held.
+    void tell(SaveFailure failure) {
+        if (!met.insert(failure).second) return;
+        if (handler) {
+            schedule(failure);
+        } else {
+            untold.insert(failure);
+        }
+    }
+
+    void schedule(SaveFailure failure) const {
+        Scheduler::instance().runOnMainThread([handler = handler, failure] { handler(failure); });
+    }
 };
 
 // One thread at a time, which ends when there is nothing left to do. A child of a fork has none of its parent's
@@ -116,21 +135,28 @@ private:
 };
 
 void reportWriteFailure(const fs::path& path, int error) {
-    auto& failing = immortal<FailingFolders>();
-    const std::lock_guard lock(failing.mutex);
-    if (!failing.folders.insert(path.parent_path()).second) return;
+    auto& failures = immortal<SaveFailures>();
+    const std::lock_guard lock(failures.mutex);
+    if (!failures.folders.insert(path.parent_path()).second) return;
     logError("Cannot save %s: %s", path.c_str(), std::strerror(error));
-    if (failing.saveFailureHandler && path.parent_path() / "" == writablePath()) {
-        Scheduler::instance().runOnMainThread(failing.saveFailureHandler);
-    }
+    if (path.parent_path() / "" == writablePath()) failures.tell(SaveFailure::CannotWrite);
 }
 
 }  // namespace
 
-void setSaveFailureHandler(std::function<void()> handler) {
-    auto& failing = immortal<FailingFolders>();
-    const std::lock_guard lock(failing.mutex);
-    failing.saveFailureHandler = std::move(handler);
+void setSaveFailureHandler(std::function<void(SaveFailure)> handler) {
+    auto& failures = immortal<SaveFailures>();
+    const std::lock_guard lock(failures.mutex);
+    failures.handler = std::move(handler);
+    if (!failures.handler) return;
+    for (const SaveFailure failure : std::exchange(failures.untold, {})) failures.schedule(failure);
+}
+
+void reportUnreadableSave(const fs::path& path) {
+    logError("The saved progress in %s cannot be read: the game starts without it", path.c_str());
+    auto& failures = immortal<SaveFailures>();
+    const std::lock_guard lock(failures.mutex);
+    failures.tell(SaveFailure::CannotRead);
 }
 
 bool openSaveFolder(const fs::path& folder) {
@@ -147,6 +173,13 @@ bool openSaveFolder(const fs::path& folder) {
         return false;
     }
     open.path = full;
+    {
+        auto& failures = immortal<SaveFailures>();
+        const std::lock_guard lock(failures.mutex);
+        failures.folders.clear();
+        failures.met.clear();
+        failures.untold.clear();
+    }
     Store::instance().open(full / kStoreFileName);
     return true;
 }
@@ -172,6 +205,7 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes, Durabilit
         ::unlink(temporary.c_str());
         return false;
     }
+    trace(TraceKind::Save, path.native());
     const auto syncFolder = [folder = path.parent_path() / "."] { Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(); };
     if (syncs) syncFolder();
     if (durability == Durability::Soon) {
@@ -192,14 +226,28 @@ void waitForSyncs() {
     immortal<Syncer>().waitUntilDone();
 }
 
-void setAside(const fs::path& path) {
+bool setAside(const fs::path& path) {
     std::error_code error;
     fs::path spare;
     for (int number = 1; spare.empty() || fs::exists(spare, error); ++number) {
         spare = fs::path(path) += ".damaged-" + std::to_string(number);
     }
     fs::rename(path, spare, error);
-    if (!error) logDebug("The damaged save is kept as %s", spare.c_str());
+    if (error) return false;
+    logDebug("The damaged save is kept as %s", spare.c_str());
+    return true;
+}
+
+fs::path lastGoodCopyOf(fs::path save) {
+    return save += ".copy";
+}
+
+bool writeSave(const fs::path& path, std::string bytes) {
+    if (!writeFileAtomically(path, bytes, Durability::Soon)) return false;
+    afterSyncs(lastGoodCopyOf(path), [path, bytes = std::move(bytes)] {
+        writeFileAtomically(lastGoodCopyOf(path), bytes, Durability::Synced);
+    });
+    return true;
 }
 
 }  // namespace engine

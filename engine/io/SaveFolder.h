@@ -16,8 +16,12 @@ namespace engine {
 void closeSaveFolder();
 // Ends with a slash; empty while no folder is open.
 const std::string& writablePath();
-// Called on the main thread, in the update after the first write into the save folder has failed.
-void setSaveFailureHandler(std::function<void()> handler);
+// What the player is told of, once a run for each: a write into the save folder has failed, or a save was damaged
+// and had no last good copy to take its place.
+enum class SaveFailure { CannotWrite, CannotRead };
+// Called on the main thread, in the update after a failure; one that came before the handler was set is told to it
+// as soon as it is.
+void setSaveFailureHandler(std::function<void(SaveFailure)> handler);
 
 // Only what is synced is sure to outlive a power cut; all three outlive the death of the process. A sync can wait
 // for hundreds of milliseconds while something else writes to the disk, so `Soon` leaves it to a thread of its own.
@@ -33,7 +37,15 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 void afterSyncs(const std::filesystem::path& key, std::function<void()> work);
 // Until every sync and every work asked for so far is done.
 void waitForSyncs();
-// Renames a damaged save to a free name beside it, so that nothing overwrites it.
-void setAside(const std::filesystem::path& path);
+// Renames a damaged save to a free name beside it, so that nothing overwrites it. False when it cannot be moved.
+bool setAside(const std::filesystem::path& path);
+
+// A save that is written whole at once keeps a copy beside it, which is written again only once the save has been
+// synced: a save that a power cut has damaged still has its last good copy.
+std::filesystem::path lastGoodCopyOf(std::filesystem::path save);
+// Writes the save soon, and its copy after it.
+bool writeSave(const std::filesystem::path& path, std::string bytes);
+// For a damaged save that neither it nor its copy can make good. Logged, and told to the player.
+void reportUnreadableSave(const std::filesystem::path& path);
 
 }  // namespace engine

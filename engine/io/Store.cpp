@@ -12,10 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path copyOf(fs::path file) {
-    return file += ".copy";
-}
-
 }  // namespace
 
 template <class T>
@@ -31,7 +27,12 @@ bool Store::readBool(std::string_view key, bool fallback) const {
 
 int Store::readInt(std::string_view key, int fallback) const {
     const std::int64_t value = readInt64(key, fallback);
-    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+    if (std::in_range<int>(value)) return static_cast<int>(value);
+    if (m_outOfRange.emplace(key).second) {
+        logError("The saved %.*s, %lld, is out of range: it reads as %d", static_cast<int>(key.size()), key.data(),
+                 static_cast<long long>(value), fallback);
+    }
+    return fallback;
 }
 
 std::int64_t Store::readInt64(std::string_view key, std::int64_t fallback) const {
@@ -58,17 +59,26 @@ void Store::set(std::string_view key, Value value) {
 }
 
 void Store::flush() {
+    if (m_batches > 0) {
+        m_flushHeld = true;
+        return;
+    }
+    write();
+}
+
+Store::Batch::~Batch() {
+    Store& store = instance();
+    if (--store.m_batches == 0 && std::exchange(store.m_flushHeld, false)) store.write();
+}
+
+void Store::write() {
     if (!m_changed || m_file.empty()) return;
     Json document = Json::object();
     for (const auto& [key, value] : m_values) {
         document[key] = std::visit([](const auto& held) { return Json(held); }, value);
     }
-    const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
     // After a failure the store stays changed, so the next flush tries again.
-    if (!writeFileAtomically(m_file, text, Durability::Soon)) return;
-    // Whole and synced, for a file that a power cut has left damaged: it is written once the file has been synced.
-    afterSyncs(copyOf(m_file), [copy = copyOf(m_file), text] { writeFileAtomically(copy, text, Durability::Synced); });
-    m_changed = false;
+    if (writeSave(m_file, document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n')) m_changed = false;
 }
 
 void Store::open(const fs::path& file) {
@@ -76,33 +86,55 @@ void Store::open(const fs::path& file) {
     waitForSyncs();
     m_file = file;
     m_values.clear();
-    m_changed = !load(file) && load(copyOf(file));
-    flush();
+    m_outOfRange.clear();
+    m_changed = false;
+    const Loaded save = load(file);
+    if (save == Loaded::Whole) return;
+    const Loaded copy = load(lastGoodCopyOf(file));
+    if (copy == Loaded::Whole) {
+        // Written again at once, as the file that a damaged one is set aside for.
+        m_changed = true;
+        write();
+    } else if (save == Loaded::Damaged || copy == Loaded::Damaged) {
+        reportUnreadableSave(file);
+    }
 }
 
 void Store::close() {
-    flush();
+    write();
     waitForSyncs();
     m_file.clear();
     m_values.clear();
     m_changed = false;
 }
 
-bool Store::load(const fs::path& file) {
-    if (!fileExists(file.native())) return false;
-    const Json document = Json::parse(readFile(file.native()).value_or(""), nullptr, false);
+Store::Loaded Store::load(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return Loaded::Missing;
+    // A folder or the like in the place of the file is as damaged as a file that is not whole.
+    const bool isFile = fs::is_regular_file(status);
+    const Json document = isFile ? Json::parse(readFile(file.native()).value_or(""), nullptr, false) : Json();
     if (!document.is_object()) {
-        logError("Malformed file %s: it is set aside", file.c_str());
-        setAside(file);
-        return false;
+        if (setAside(file)) {
+            logError("Malformed file %s: it is set aside", file.c_str());
+        } else {
+            logError("Malformed file %s: it is left where it is, since it cannot be set aside", file.c_str());
+        }
+        return Loaded::Damaged;
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) m_values[key] = value.get<bool>();
         if (value.is_number_integer()) m_values[key] = value.get<std::int64_t>();
         if (value.is_number_float()) m_values[key] = value.get<double>();
         if (value.is_string()) m_values[key] = value.get<std::string>();
+        // Beyond every whole number of the store: it is kept, but no whole number is read from it.
+        if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
+            logError("The saved %s, %s, is out of range", key.c_str(), value.dump().c_str());
+            m_values[key] = value.get<double>();
+        }
     }
-    return true;
+    return Loaded::Whole;
 }
 
 }  // namespace engine

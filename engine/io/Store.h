@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,7 @@ public:
     static Store& instance() { return immortal<Store>(); }
 
     bool readBool(std::string_view key, bool fallback = false) const;
+    // A whole number beyond the range of an int reads as the fallback, after one log line for its key.
     int readInt(std::string_view key, int fallback = 0) const;
     std::int64_t readInt64(std::string_view key, std::int64_t fallback = 0) const;
     // A whole number will do.
@@ -37,7 +39,18 @@ public:
     // Writes the file, if anything has changed. It is synced soon after, away from the main thread.
     void flush();
 
-    // Replaces the values by the file's. A damaged file is set aside and its last good copy is used.
+    // Changes that belong together, such as a purchase and its price: while one lives, flushes wait, and all that
+    // they asked for is written as one when the outermost ends.
+    class Batch {
+    public:
+        Batch() { ++instance().m_batches; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+    };
+
+    // Replaces the values by the file's. A damaged file is set aside and its last good copy is used; when that is
+    // damaged or missing too, the store starts empty and the loss is reported.
     void open(const std::filesystem::path& file);
     // Flushes and waits for the syncs, then forgets the file and the values.
     void close();
@@ -45,12 +58,19 @@ public:
 private:
     template <class T>
     const T* find(std::string_view key) const;
+    enum class Loaded { Whole, Missing, Damaged };
+
     void set(std::string_view key, Value value);
-    bool load(const std::filesystem::path& file);
+    void write();
+    Loaded load(const std::filesystem::path& file);
 
     std::filesystem::path m_file;
     Values m_values;
     bool m_changed = false;
+    int m_batches = 0;
+    bool m_flushHeld = false;
+    // Those whose value has been found out of range, so that each is logged once.
+    mutable std::set<std::string, std::less<>> m_outOfRange;
 };
 
 }  // namespace engine

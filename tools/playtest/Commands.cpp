@@ -67,6 +67,7 @@ const char* nameOf(TraceKind kind) {
         case TraceKind::Sound: return "sound";
         case TraceKind::Music: return "music";
         case TraceKind::Missing: return "missing";
+        case TraceKind::Save: return "save";
         case TraceKind::Assert: break;
     }
     return "assert";

@@ -5,6 +5,7 @@
 #include "depends/component/data/GameData.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -74,8 +75,11 @@ bool ItemUnlocker::buy(long index, CoinLayer* counter, Vec2 textAnchor) const {
     const int price = priceOf(index);
     if (items->getTotalVGC() + price < 0) return false;
 
-    items->purchase(adapter.getType(), static_cast<int>(index));
-    items->addVGC(price);
+    {
+        const Store::Batch withThePrice;
+        items->purchase(adapter.getType(), static_cast<int>(index));
+        items->addVGC(price);
+    }
     if (counter) {
         counter->showText(price, adapter.getItemWorldPos(index), textAnchor, HAlign::Right, VAlign::Bottom);
         counter->updateUI();

@@ -25,6 +25,7 @@ std::int64_t nowInSeconds() {
 
 void markModuleVisited(SceneEnter::SceneType type) {
     Store::instance().setBool(visitedKey(type), true);
+    Store::instance().flush();
 }
 
 bool wasModuleVisited(SceneEnter::SceneType type) {

@@ -11,7 +11,7 @@
 #include "ui/CoinLayer.h"
 #include "ui/UIButtonLayer.h"
 
-// The saved flags by which the map guides the player.
+// The saved flags by which the map guides the player. A visit is saved at once.
 void markModuleVisited(SceneEnter::SceneType type);
 bool wasModuleVisited(SceneEnter::SceneType type);
 

@@ -6,6 +6,7 @@
 #include "data/LVManager.h"
 #include "engine/core/Messages.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/SaveFolder.h"
 #include "engine/io/Store.h"
 #include "support/Sandbox.h"
 
@@ -92,6 +93,27 @@ TEST_F(ProgressTest, UnlocksAndSunshineAreSavedAtOnce) {
 
     items.addVGC(INT_MAX);
     EXPECT_EQ(items.getTotalVGC(), INT_MAX);
+}
+
+TEST_F(ProgressTest, TheBalanceIsNeverBelowZeroAndAnOddOneIsLoggedOnce) {
+    const std::pair<const char*, int> cases[] = {
+        {"18446744073709551615", 0}, {"-20", 0}, {"5000000000", 0}, {"-9223372036854775808", 0}, {"12", 12}};
+    for (const auto& [saved, balance] : cases) {
+        sandbox.writeFile(writablePath() + "store.json", std::string(R"({"data_key_vgc": )") + saved + "}");
+        sandbox.clearRecord();
+        sandbox.reloadStore();
+        IRCManager items;
+        EXPECT_EQ(items.getTotalVGC(), balance) << saved;
+        EXPECT_EQ(items.getTotalVGC(), balance) << saved;
+        EXPECT_EQ(sandbox.errors().size(), balance == 0 ? 1u : 0u) << saved;
+        items.addVGC(5);
+        EXPECT_EQ(items.getTotalVGC(), balance + 5) << saved;
+    }
+    // Spending more than there is stays possible, as the screens compare first.
+    IRCManager items;
+    items.addVGC(-30);
+    EXPECT_EQ(store.readInt("data_key_vgc"), -13);
+    EXPECT_EQ(items.getTotalVGC(), 0);
 }
 
 TEST_F(ProgressTest, APrizeDecorationIsOwnedForTheRunAndWonForGood) {

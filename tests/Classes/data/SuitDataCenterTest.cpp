@@ -103,12 +103,27 @@ TEST_F(SuitDataCenterTest, WhatIsNewlyOwnedIsUnviewedUntilLookedAt) {
     }
 }
 
-TEST_F(SuitDataCenterTest, AMalformedProgressFileIsSetAsideAndTheGiftsStartAgain) {
+TEST_F(SuitDataCenterTest, AMalformedProgressFileIsSetAsideForItsLastGoodCopyOrTheGiftsStartAgain) {
+    const std::string copyFile = progressFile + ".copy";
+    const Json twoGiven = Json::parse(R"([{"KEY_SUIT_ID": "A", "KEY_SUIT_COMPONENT_DATA": [true, true]},
+                                          {"KEY_SUIT_ID": "B"}])");
+    enum class Copy { Good, Missing, Damaged };
     for (const char* text : {"<plist><array><dict>", "", "<plist><dict/></plist>", "<plist><true/></plist>"}) {
-        sandbox.writeFile(progressFile, text);
-        launch();
-        EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "A") << text;
-        EXPECT_EQ(owned("A"), "x.......") << text;
+        for (const Copy copy : {Copy::Good, Copy::Missing, Copy::Damaged}) {
+            SCOPED_TRACE(testing::Message() << text << ' ' << static_cast<int>(copy));
+            waitForSyncs();
+            std::filesystem::remove(copyFile);
+            if (copy == Copy::Good) writePropertyList(copyFile, twoGiven);
+            if (copy == Copy::Damaged) sandbox.writeFile(copyFile, "<plist><array>");
+            sandbox.writeFile(progressFile, text);
+            sandbox.clearRecord();
+            launch();
+            EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "A");
+            EXPECT_EQ(owned("A"), copy == Copy::Good ? "xxx....." : "x.......");
+            EXPECT_EQ(sandbox.logged("cannot be read"), copy == Copy::Good ? 0 : 1);
+            EXPECT_EQ(fileExists(copyFile + ".damaged-1"), copy == Copy::Damaged);
+            std::filesystem::remove(copyFile + ".damaged-1");
+        }
     }
     EXPECT_EQ(readFile(progressFile + ".damaged-1"), "<plist><array><dict>");
 }

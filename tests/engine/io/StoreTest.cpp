@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveFolder.h"
 #include "support/Sandbox.h"
 
@@ -80,6 +82,129 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(readFile(file + ".damaged-1"), R"({"sunshine": 1)");
     EXPECT_EQ(readFile(file + ".damaged-2"), "[]");
     EXPECT_EQ(sandbox.errors().size(), 2u);
+}
+
+// What the player is told of, once the main thread has run.
+class FailureRecord {
+public:
+    FailureRecord() {
+        setSaveFailureHandler([this](SaveFailure failure) { m_told.push_back(failure); });
+    }
+    FailureRecord(const FailureRecord&) = delete;
+    FailureRecord& operator=(const FailureRecord&) = delete;
+    ~FailureRecord() {
+        Scheduler::instance().update(0);
+        setSaveFailureHandler({});
+    }
+
+    std::vector<SaveFailure> take() {
+        Scheduler::instance().update(0);
+        return std::exchange(m_told, {});
+    }
+
+private:
+    std::vector<SaveFailure> m_told;
+};
+
+TEST_F(StoreTest, ADamagedSaveGivesWayToItsCopyAndOnlyALossIsTold) {
+    constexpr std::string_view kFolder = "a folder";
+    const struct {
+        const char* saved;  // Null for none.
+        const char* copied;
+        int sunshine;
+        bool lost;
+        int setAside;
+    } cases[] = {
+        {R"({"sunshine": 1)", R"({"sunshine": 9})", 9, false, 1},
+        {kFolder.data(), R"({"sunshine": 9})", 9, false, 1},
+        {nullptr, R"({"sunshine": 9})", 9, false, 0},
+        {R"({"sunshine": 1)", "[]", 0, true, 2},
+        {"", nullptr, 0, true, 1},
+        {nullptr, "{", 0, true, 1},
+        {nullptr, nullptr, 0, false, 0},
+    };
+    for (const auto& [saved, copied, sunshine, lost, setAside] : cases) {
+        SCOPED_TRACE(testing::Message() << (saved ? saved : "none") << " with " << (copied ? copied : "none"));
+        closeSaveFolder();
+        for (const auto& entry : std::filesystem::directory_iterator(sandbox.dataFolder()))
+            std::filesystem::remove_all(entry);
+        if (saved && saved == kFolder) {
+            std::filesystem::create_directory(file);
+        } else if (saved) {
+            sandbox.writeFile(file, saved);
+        }
+        if (copied) sandbox.writeFile(file + ".copy", copied);
+        ASSERT_TRUE(openSaveFolder(sandbox.dataFolder()));
+        FailureRecord record;
+
+        EXPECT_EQ(store.readInt("sunshine"), sunshine);
+        EXPECT_EQ(record.take(), lost ? std::vector{SaveFailure::CannotRead} : std::vector<SaveFailure>{});
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(sandbox.dataFolder()))
+            kept += entry.path().extension() == ".damaged-1";
+        EXPECT_EQ(kept, setAside);
+        // The rest of the run saves as ever.
+        save(sunshine + 1);
+        sandbox.reloadStore();
+        EXPECT_EQ(store.readInt("sunshine"), sunshine + 1);
+        EXPECT_THAT(record.take(), IsEmpty());
+    }
+}
+
+TEST_F(StoreTest, EachKindOfFailureIsToldOnceARunAlsoWhenItCameBeforeTheHandler) {
+    // The temporary file that every save is written to first cannot be made.
+    std::filesystem::create_directory(file + ".tmp");
+    save(5);
+    save(6);
+    {
+        FailureRecord record;
+        EXPECT_THAT(record.take(), ElementsAre(SaveFailure::CannotWrite));
+        save(7);
+        sandbox.writeFile(file + ".copy", "{");
+        for (int time = 0; time < 2; ++time) {
+            sandbox.writeFile(file, "{");
+            sandbox.reloadStore();
+        }
+        EXPECT_THAT(record.take(), ElementsAre(SaveFailure::CannotRead));
+    }
+
+    ASSERT_TRUE(openSaveFolder(sandbox.dataFolder()));
+    FailureRecord nextRun;
+    save(8);
+    EXPECT_THAT(nextRun.take(), ElementsAre(SaveFailure::CannotWrite));
+}
+
+TEST_F(StoreTest, ChangesThatBelongTogetherAreWrittenAsOne) {
+    save(1);
+    const auto onDisk = [this](const char* key) { return Json::parse(readFile(file).value_or("{}")).value(key, 0); };
+    {
+        const Store::Batch outer;
+        store.setInt("price", 2);
+        store.flush();
+        {
+            const Store::Batch inner;
+            save(2);
+        }
+        EXPECT_EQ(onDisk("sunshine"), 1);
+    }
+    EXPECT_EQ(onDisk("sunshine"), 2);
+    EXPECT_EQ(onDisk("price"), 2);
+}
+
+TEST_F(StoreTest, ANumberOutOfRangeReadsAsTheFallbackAfterOneLogLine) {
+    sandbox.writeFile(file, R"({"huge": 18446744073709551615, "wide": 5000000000, "low": -9223372036854775808,
+                               "fine": -7})");
+    sandbox.reloadStore();
+    const std::tuple<const char*, int, std::int64_t> cases[] = {
+        {"huge", 3, 3}, {"wide", 3, 5'000'000'000}, {"low", 3, INT64_MIN}, {"fine", -7, -7}};
+    for (int time = 0; time < 2; ++time) {
+        for (const auto& [key, asInt, asInt64] : cases) {
+            EXPECT_EQ(store.readInt(key, 3), asInt) << key;
+            EXPECT_EQ(store.readInt64(key, 3), asInt64) << key;
+        }
+    }
+    EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("huge"), HasSubstr("wide"), HasSubstr("low")));
+    EXPECT_EQ(store.readFloat("huge"), 18446744073709551615.0f);
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {

@@ -9,6 +9,7 @@
 #include "depends/component/runtimetool/tool_core/ToolPageControl.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "ui/CoinLayer.h"
@@ -47,6 +48,11 @@ std::vector<T*> nodesOfType(std::span<const NodeInfo> nodes) {
 
 int balance() {
     return IRCManager::getInstance()->getTotalVGC();
+}
+
+// As saved: the balance reads as 0 when it is below, which would hide a spending that did not look first.
+std::int64_t savedBalance() {
+    return Store::instance().readInt64("data_key_vgc");
 }
 
 std::vector<std::string> faultsAtRest(std::span<const NodeInfo> nodes) {
@@ -138,7 +144,7 @@ void Monkey::check() {
         if (event.kind == TraceKind::Missing) report("Missing file: " + event.name);
         if (event.kind == TraceKind::Assert) report("Failed assertion: " + event.name);
     }
-    if (balance() < 0) report("Negative balance");
+    if (savedBalance() < 0) report("Negative balance");
     m_game.host().takeShown();
 }
 
