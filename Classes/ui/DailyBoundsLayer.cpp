@@ -229,10 +229,14 @@ void DailyBoundsLayer::collectSuitFunc() {
 
 void DailyBoundsLayer::collectSunshieFunc() {
     const int amount = kDailySunshine.at(daysClaimedThisWeek());
-    IRCManager::getInstance()->addVGC(amount);
+    {
+        // The sunshine and the claimed day are one save, so that no kill between them pays a day twice.
+        const Store::Batch claim;
+        IRCManager::getInstance()->addVGC(amount);
+        updateTodayAwayFrom();
+        updateDaily(getSavedDaily() + 1);
+    }
     counter()->showText(amount, visibleSize().center(), {1, 0}, HAlign::Right, VAlign::Bottom);
-    updateTodayAwayFrom();
-    updateDaily(getSavedDaily() + 1);
     counter()->updateUI();
     closeDailyBounds(0);
     if (UIButtonLayer* bar = buttonBarIn(runningScene())) bar->removeNewTips("btn_daily");

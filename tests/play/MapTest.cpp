@@ -132,6 +132,21 @@ TEST_F(Map, AClockSetBackAndForthPaysNoDayTwice) {
     EXPECT_EQ(store().readInt("key_daily", 0), 1);
 }
 
+TEST_F(Map, AClaimedDayIsSavedWithItsSunshineInOneWrite) {
+    prepareReturn();
+    enter(SceneType::Map);
+    shiftClock(kDay);
+    enter(SceneType::Map);
+    wait(1);
+    ASSERT_TRUE(isBonusOpen());
+    forgetEvents();
+    claim(1);
+    const auto storeWrites = std::ranges::count_if(
+        events(TraceKind::Save), [](const std::string& path) { return path.ends_with("/store.json"); });
+    EXPECT_EQ(storeWrites, 1);
+    EXPECT_EQ(balance(), 4);
+}
+
 TEST_F(Map, WithEveryGiftSuitGivenTheBonusStillPays) {
     prepareSave([](Store& save) { save.setInt("key_daily", 23); });
     enter(SceneType::Map);
