@@ -1,5 +1,8 @@
 #include "depends/component/smearnode/SmearNode.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "depends/component/smearnode/support/GLProgramUtility.h"
 #include "depends/component/smearnode/support/SmearMath.h"
 #include "depends/component/smearnode/support/SmearShaders.h"
@@ -116,6 +119,38 @@ void SmearNode::clearSelf() {
     picture()->setColor(kWhite);
     clear();
     blank = true;
+}
+
+// A soft stamp keeps 1 - hardness of each pixel, rounded to eight bits, so a pixel of n steps or fewer, where
+// n = 0.5 / hardness, rounds back to itself and stays for good: a faint veil that a rinse could never finish.
+void SmearNode::sweepLeftovers() {
+    if (blank || paintType != PaintType::ERASE || paintHardness <= 0 || paintHardness >= 1) return;
+    const auto stuck = static_cast<std::uint8_t>(std::min(0.5f / paintHardness, 255.f));
+    const Image pixels = toImage();
+    const auto isLeftover = [stuck](Color pixel) { return pixel.a > 0 && pixel.a <= stuck; };
+    if (std::ranges::none_of(pixels.pixels(), [stuck](Color pixel) { return pixel.a > stuck; })) return clearSelf();
+
+    // Only the band of rows that has leftovers is written again.
+    std::optional<int> first, last;
+    for (int row = 0; row < pixels.height(); ++row) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (!isLeftover(pixels.at(x, row))) continue;
+            first = first.value_or(row);
+            last = row;
+            break;
+        }
+    }
+    if (!first) return;
+    Image band(pixels.width(), *last - *first + 1);
+    for (int row = *first; row <= *last; ++row) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const Color pixel = pixels.at(x, row);
+            band.at(x, row - *first) = isLeftover(pixel) ? kTransparent : pixel;
+        }
+    }
+    // The copy is upright, and the texture's first row is the bottom one.
+    band.flipVertically();
+    texture()->write(0, pixels.height() - 1 - *last, std::move(band));
 }
 
 // A dozen empty canvases over a face would cost as much fill as painted ones.

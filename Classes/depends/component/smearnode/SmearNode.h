@@ -26,6 +26,8 @@ public:
     void drawSelf();
     // Also undoes a fade of the canvas's picture.
     void clearSelf();
+    // After a soft erase: clears what no further stamp of it could take away.
+    void sweepLeftovers();
 
     // A missing picture changes nothing, for the brush and for the target.
     void setPaint(const std::string& path, PaintType type);
