@@ -17,6 +17,8 @@ namespace {
 constexpr float kStampSpacing = 0.25f;
 // Multiplies the canvas by the stamp's alpha.
 constexpr Blend kBlendErase{BlendFactor::Zero, BlendFactor::SourceAlpha};
+// Multiplies the canvas by what the brush leaves of it.
+constexpr Blend kBlendLift{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
 
 bool isFraction(float value) {
     return value >= 0 && value <= 1;
@@ -51,6 +53,7 @@ bool SmearNode::initCanvas(const Sprite* targetSprite) {
     const Size size = targetSprite->size();
     if (!RenderTexture::init(static_cast<int>(size.width), static_cast<int>(size.height))) return false;
     setCanvaSize(size);
+    lift->setBlend(kBlendLift);
     initShader();
     setTarget(targetSprite->texture());
     return true;
@@ -91,6 +94,11 @@ void SmearNode::draw(const std::vector<Vec2>& points) {
 
 // A changed uniform sends what was drawn before it, so every stamp goes out with its own position.
 void SmearNode::stamp(Vec2 pixel) {
+    if (paintType == PaintType::PAINT && antiAliasingPaint) {
+        lift->setScale(paint->scale());
+        lift->setPosition(pixel);
+        lift->visit();
+    }
     bindPaintPosition(pixel);
     paint->setPosition(pixel);
     paint->visit();
@@ -109,6 +117,7 @@ void SmearNode::drawSelf() {
     end();
 
     paint->setTexture(brush);
+    lift->setTexture(brush);
     bindPaintTexture();
     setPaintType(type);
     setPaintHardness(hardness);
@@ -165,6 +174,7 @@ void SmearNode::setPaint(const std::string& path, PaintType type) {
 void SmearNode::setPaint(Texture* texture, PaintType type) {
     if (!texture) return;
     paint->setTexture(texture);
+    lift->setTexture(texture);
     bindPaintTexture();
     setPaintType(type);
 }
@@ -188,7 +198,8 @@ void SmearNode::setTarget(Texture* texture) {
 void SmearNode::setPaintType(PaintType type) {
     paintType = type;
     if (type == PaintType::PAINT) {
-        paint->setBlend(antiAliasingPaint ? kBlendPremultiplied : kBlendReplace);
+        // Weighted stamps add onto the room that the lift made for them.
+        paint->setBlend(antiAliasingPaint ? kBlendAdd : kBlendReplace);
         bindSolid(true);
     } else if (type == PaintType::ERASE) {
         paint->setBlend(kBlendErase);

@@ -222,3 +222,16 @@ TEST_F(SmearTest, AFastMoveLeavesNoGapBetweenItsEnds) {
         }
     }
 }
+
+TEST_F(SmearTest, WeightedStampsFillInTowardsTheTargetAndNeverPastIt) {
+    writePicture("sheer.png", {kWidth, kHeight}, {240, 200, 255, 128});
+    writePicture("faint.png", {16, 16}, {255, 255, 255, 128});
+    SmearNode* canvas = place(SmearNode::create("sheer.png", "brush.png"));
+    canvas->setAntiAliasingPaint(true);
+    canvas->setPaint("faint.png", PaintType::PAINT);
+
+    canvas->draw(Vec2(50, 30));
+    EXPECT_NEAR(pixelOf(canvas, 50, 30).a, 64, 2);
+    for (int stamp = 0; stamp < 30; ++stamp) canvas->draw(Vec2(50, 30));
+    EXPECT_TRUE(isNear(pixelOf(canvas, 50, 30), {240, 200, 255, 128})) << "a sheer picture stays sheer";
+}
