@@ -1,5 +1,8 @@
 #include "depends/component/smearnode/SmearNode.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "depends/component/smearnode/support/GLProgramUtility.h"
 #include "depends/component/smearnode/support/SmearMath.h"
 #include "depends/component/smearnode/support/SmearShaders.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr float kStampSpacing = 0.25f;
 // Multiplies the canvas by the stamp's alpha.
 constexpr Blend kBlendErase{BlendFactor::Zero, BlendFactor::SourceAlpha};
+// Multiplies the canvas by what the brush leaves of it.
+constexpr Blend kBlendLift{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
 
 bool isFraction(float value) {
     return value >= 0 && value <= 1;
@@ -48,6 +53,7 @@ bool SmearNode::initCanvas(const Sprite* targetSprite) {
     const Size size = targetSprite->size();
     if (!RenderTexture::init(static_cast<int>(size.width), static_cast<int>(size.height))) return false;
     setCanvaSize(size);
+    lift->setBlend(kBlendLift);
     initShader();
     setTarget(targetSprite->texture());
     return true;
@@ -88,6 +94,11 @@ void SmearNode::draw(const std::vector<Vec2>& points) {
 
 // A changed uniform sends what was drawn before it, so every stamp goes out with its own position.
 void SmearNode::stamp(Vec2 pixel) {
+    if (paintType == PaintType::PAINT && antiAliasingPaint) {
+        lift->setScale(paint->scale());
+        lift->setPosition(pixel);
+        lift->visit();
+    }
     bindPaintPosition(pixel);
     paint->setPosition(pixel);
     paint->visit();
@@ -106,6 +117,7 @@ void SmearNode::drawSelf() {
     end();
 
     paint->setTexture(brush);
+    lift->setTexture(brush);
     bindPaintTexture();
     setPaintType(type);
     setPaintHardness(hardness);
@@ -116,6 +128,38 @@ void SmearNode::clearSelf() {
     picture()->setColor(kWhite);
     clear();
     blank = true;
+}
+
+// A soft stamp keeps 1 - hardness of each pixel, rounded to eight bits, so a pixel of n steps or fewer, where
+// n = 0.5 / hardness, rounds back to itself and stays for good: a faint veil that a rinse could never finish.
+void SmearNode::sweepLeftovers() {
+    if (blank || paintType != PaintType::ERASE || paintHardness <= 0 || paintHardness >= 1) return;
+    const auto stuck = static_cast<std::uint8_t>(std::min(0.5f / paintHardness, 255.f));
+    const Image pixels = toImage();
+    const auto isLeftover = [stuck](Color pixel) { return pixel.a > 0 && pixel.a <= stuck; };
+    if (std::ranges::none_of(pixels.pixels(), [stuck](Color pixel) { return pixel.a > stuck; })) return clearSelf();
+
+    // Only the band of rows that has leftovers is written again.
+    std::optional<int> first, last;
+    for (int row = 0; row < pixels.height(); ++row) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (!isLeftover(pixels.at(x, row))) continue;
+            first = first.value_or(row);
+            last = row;
+            break;
+        }
+    }
+    if (!first) return;
+    Image band(pixels.width(), *last - *first + 1);
+    for (int row = *first; row <= *last; ++row) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const Color pixel = pixels.at(x, row);
+            band.at(x, row - *first) = isLeftover(pixel) ? kTransparent : pixel;
+        }
+    }
+    // The copy is upright, and the texture's first row is the bottom one.
+    band.flipVertically();
+    texture()->write(0, pixels.height() - 1 - *last, std::move(band));
 }
 
 // A dozen empty canvases over a face would cost as much fill as painted ones.
@@ -130,6 +174,7 @@ void SmearNode::setPaint(const std::string& path, PaintType type) {
 void SmearNode::setPaint(Texture* texture, PaintType type) {
     if (!texture) return;
     paint->setTexture(texture);
+    lift->setTexture(texture);
     bindPaintTexture();
     setPaintType(type);
 }
@@ -153,7 +198,8 @@ void SmearNode::setTarget(Texture* texture) {
 void SmearNode::setPaintType(PaintType type) {
     paintType = type;
     if (type == PaintType::PAINT) {
-        paint->setBlend(antiAliasingPaint ? kBlendPremultiplied : kBlendReplace);
+        // Weighted stamps add onto the room that the lift made for them.
+        paint->setBlend(antiAliasingPaint ? kBlendAdd : kBlendReplace);
         bindSolid(true);
     } else if (type == PaintType::ERASE) {
         paint->setBlend(kBlendErase);

@@ -26,6 +26,8 @@ public:
     void drawSelf();
     // Also undoes a fade of the canvas's picture.
     void clearSelf();
+    // After a soft erase: clears what no further stamp of it could take away.
+    void sweepLeftovers();
 
     // A missing picture changes nothing, for the brush and for the target.
     void setPaint(const std::string& path, PaintType type);
@@ -43,7 +45,8 @@ public:
     // How much one erasing stamp takes away, from 0 to 1.
     void setPaintHardness(float hardness);
     float getPaintHardness() const { return paintHardness; }
-    // Whether a stamp is weighted by the brush's alpha. Its blend follows at the next `setPaintType`.
+    // Whether a stamp is weighted by the brush's alpha, so that it lays canvas x (1 - brush) + target x brush and
+    // never builds up past the target. Its blend follows at the next `setPaintType`.
     void setAntiAliasingPaint(bool on) { bindAntiAliasingPaint(on); }
 
     // How the canvas's picture is filtered.
@@ -85,6 +88,8 @@ private:
 
     engine::Ref<engine::Sprite> target = engine::makeRef<engine::Sprite>();  // Never drawn.
     engine::Ref<engine::Sprite> paint = engine::makeRef<engine::Sprite>();
+    // The brush again, drawn plainly just before it when stamps are weighted by the brush: it makes room for them.
+    engine::Ref<engine::Sprite> lift = engine::makeRef<engine::Sprite>();
     PaintType paintType = PaintType::PAINT;
     bool blank = true;
     bool antiAliasingPaint = false;

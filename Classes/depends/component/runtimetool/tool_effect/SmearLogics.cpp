@@ -48,10 +48,20 @@ void Logic_1::dataRefresh() {
 void Logic_1::touchDown(Vec2 point) {
     OperateLogic::touchDown(point);
     Bone* bone = findBone(bean().boneName);
-    if (!canvas.adopt(bone)) return canvas.mount(bone, bean().targetPath, bean().brushPath);
+    if (!canvas.adopt(bone)) {
+        canvas.mount(bone, bean().targetPath, bean().brushPath);
+        return paintSoftly();
+    }
     canvas->setTarget(bean().targetPath);
-    canvas->setPaint(bean().brushPath, PAINT);
+    paintSoftly();
     addResult(canvas);
+}
+
+// A stamp is weighted by its brush, so that a soft brush lays a soft edge and strokes build up where they overlap.
+void Logic_1::paintSoftly() {
+    if (!canvas) return;
+    canvas->setAntiAliasingPaint(true);
+    canvas->setPaint(bean().brushPath, PAINT);
 }
 
 void Logic_1::touchMove(Vec2 prev, Vec2 cur) {
@@ -113,6 +123,7 @@ void Logic_2::touchMove(Vec2 from, Vec2 to) {
 
 void Logic_2::touchEnd(Vec2 point) {
     OperateLogic::touchEnd(point);
+    if (canvas) canvas->sweepLeftovers();
     report(kLogicDoneEvent);
 }
 

@@ -32,6 +32,8 @@ public:
     void clearResults() override;
 
 private:
+    void paintSoftly();
+
     BoneCanvas canvas;
 };
 

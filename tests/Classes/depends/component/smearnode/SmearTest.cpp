@@ -23,6 +23,10 @@ Color targetAt(int x, int y) {
     return {static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(4 * y), 200};
 }
 
+bool isNear(Color a, Color b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2 && std::abs(a.a - b.a) <= 2;
+}
+
 Color pixelOf(const SmearNode* canvas, int x, int y) {
     return canvas->toImage().at(x, kHeight - 1 - y);
 }
@@ -183,3 +187,51 @@ TEST_F(SmearTest, ASegmentCanvasPaintsOnlyTheRegionOfItsColour) {
 }
 
 }  // namespace
+
+TEST_F(SmearTest, WhatASoftEraseCannotTakeIsSweptAwayAndTheRestIsKept) {
+    SmearNode* canvas = plainCanvas();
+    canvas->drawSelf();
+    canvas->setPaint("brush.png", PaintType::ERASE);
+    canvas->setPaintHardness(0.08f);
+    for (int stamp = 0; stamp < 80; ++stamp) canvas->draw(Vec2(20, 30));
+    ASSERT_GT(pixelOf(canvas, 20, 30).a, 0) << "eight bits round the last steps back to themselves";
+    for (int stamp = 0; stamp < 8; ++stamp) canvas->draw(Vec2(60, 30));
+    const Color faded = pixelOf(canvas, 60, 30);
+
+    canvas->sweepLeftovers();
+    EXPECT_EQ(pixelOf(canvas, 20, 30), kTransparent);
+    EXPECT_TRUE(isNear(pixelOf(canvas, 60, 30), faded));
+    EXPECT_TRUE(isNear(pixelOf(canvas, 90, 50), targetAt(90, 50)));
+
+    for (int stamp = 0; stamp < 80; ++stamp) canvas->draw(std::vector<Vec2>{{10, 10}, {30, 50}, {60, 30}, {90, 30}});
+    canvas->sweepLeftovers();
+    EXPECT_EQ(pixelOf(canvas, 60, 30), kTransparent);
+    EXPECT_TRUE(isNear(pixelOf(canvas, 90, 50), targetAt(90, 50))) << "outside the brush";
+}
+
+TEST_F(SmearTest, AFastMoveLeavesNoGapBetweenItsEnds) {
+    writePicture("wide.png", {12, 12});
+    for (const float scale : {1.f, 0.5f, 2.f}) {
+        SmearNode* canvas = plainCanvas();
+        canvas->setPaint("wide.png", PaintType::PAINT);
+        canvas->getPaint()->setScale(scale);
+        canvas->draw(Vec2(2, 30), Vec2(98, 57));
+        for (int x = 2; x <= 90; ++x) {
+            const int y = static_cast<int>(30 + (x - 2) * 27.f / 96);
+            ASSERT_EQ(pixelOf(canvas, x, y).a, 255) << "x " << x << ", brush scale " << scale;
+        }
+    }
+}
+
+TEST_F(SmearTest, WeightedStampsFillInTowardsTheTargetAndNeverPastIt) {
+    writePicture("sheer.png", {kWidth, kHeight}, {240, 200, 255, 128});
+    writePicture("faint.png", {16, 16}, {255, 255, 255, 128});
+    SmearNode* canvas = place(SmearNode::create("sheer.png", "brush.png"));
+    canvas->setAntiAliasingPaint(true);
+    canvas->setPaint("faint.png", PaintType::PAINT);
+
+    canvas->draw(Vec2(50, 30));
+    EXPECT_NEAR(pixelOf(canvas, 50, 30).a, 64, 2);
+    for (int stamp = 0; stamp < 30; ++stamp) canvas->draw(Vec2(50, 30));
+    EXPECT_TRUE(isNear(pixelOf(canvas, 50, 30), {240, 200, 255, 128})) << "a sheer picture stays sheer";
+}
