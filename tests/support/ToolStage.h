@@ -33,6 +33,7 @@ protected:
     };
 
     ToolStage() {
+        diary.clear();
         writePicture("tool.png", {100, 100});
         openScene();
     }
