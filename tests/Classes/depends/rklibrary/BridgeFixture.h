@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "depends/rklibrary/systemfunction/android/JavaBridge.h"
+#include "depends/rklibrary/systemfunction/android/JniEnvironment.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/JavaText.h"
 #include "playtest/EmbeddedJvm.h"
@@ -14,8 +16,19 @@
 
 class Bridges : public testing::Test, public Sandbox {
 protected:
+    // The local references of a test go with it, as they would when a native call returns.
+    Bridges() { env->PushLocalFrame(kLocalReferences); }
+
     void TearDown() override {
         host.reset();
+        // The bridges outlive a host, and some tests set them up themselves. What Java has sent the main thread
+        // arrives now, and not in the next test.
+        JniEnvironment::getInstance()->init(env);
+        releaseJavaBridges();
+        engine::Scheduler::instance().update(0);
+        const jclass recorder = fixtureClass("Recorder");
+        env->CallStaticVoidMethod(recorder, env->GetStaticMethodID(recorder, "forget", "()V"));
+        env->PopLocalFrame(nullptr);
         EXPECT_FALSE(env->ExceptionCheck());
         EXPECT_THAT(errors(), testing::Each(testing::Not(testing::StartsWith("JVM: "))));
     }
@@ -44,6 +57,7 @@ protected:
         return engine::fromJavaString(env, static_cast<jstring>(text));
     }
 
+    static constexpr int kLocalReferences = 32;
     JNIEnv* env = embeddedJvm();
     std::optional<ScriptedHost> host;
 
