@@ -9,6 +9,7 @@
 #include "depends/rklibrary/systemfunction/android/JavaBridge.h"
 #include "depends/rklibrary/systemfunction/android/JniEnvironment.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/JavaText.h"
 #include "playtest/EmbeddedJvm.h"
 #include "playtest/ScriptedHost.h"
@@ -21,6 +22,9 @@ protected:
 
     void TearDown() override {
         host.reset();
+        // The first host to start loads the game's library, which makes the game's application. The tests that
+        // follow run the engine without it.
+        engine::Application::exchangeCurrent(m_application);
         // The bridges outlive a host, and some tests set them up themselves. What Java has sent the main thread
         // arrives now, and not in the next test.
         JniEnvironment::getInstance()->init(env);
@@ -62,6 +66,8 @@ protected:
     std::optional<ScriptedHost> host;
 
 private:
+    engine::Application* const m_application = engine::Application::current();
+
     jclass fixtureClass(const std::string& name) {
         const jclass type = env->FindClass(("fixtures/" + name).c_str());
         rethrowJavaException(env);
