@@ -19,12 +19,6 @@ protected:
     RKAudioUtilTest() {
         for (const char* name : {"a", "b", "c"}) sandbox.writeFile(name, "");
     }
-    // The switches set the mixer's volumes, which outlast the test.
-    ~RKAudioUtilTest() override {
-        mixer.setMusicVolume(1);
-        mixer.setEffectsVolume(1);
-        mixer.setMusicPaused(false);
-    }
 
     void relaunch() {
         sandbox.reloadStore();
