@@ -3,7 +3,7 @@
 // the framework's own; the children run ahead, as many at a time as there are cores, and each test waits for its
 // own child and fails with that child's output when the child did not pass.
 //
-// Beside the framework's flags: --jobs=N, how many children run at a time, and --timeout=SECONDS, for each child.
+// Besides the framework's flags: --jobs=N, how many children run at a time, and --timeout=SECONDS, for each child.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,9 +21,11 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
