@@ -44,6 +44,7 @@ void Director::draw() {
 }
 
 void Director::shutDown() {
+    m_ending = false;  // The end has come; a later launch runs again.
     Input::instance().cancelTouches();
     m_stack.clear();
     if (auto* fade = dynamic_cast<Fade*>(m_running.get())) {
