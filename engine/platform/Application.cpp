@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,6 +22,10 @@ Application::~Application() {
 
 Application* Application::current() {
     return currentApplication;
+}
+
+Application* Application::exchangeCurrent(Application* application) {
+    return std::exchange(currentApplication, application);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
 
     // Null until the game has made its delegate.
     static Application* current();
+    // Makes that one current, or none, and answers the one before: for running the engine without the game.
+    static Application* exchangeCurrent(Application* application);
 
     // Asked before the window exists.
     virtual SurfaceFormat surfaceFormat() const { return {}; }

@@ -19,7 +19,9 @@
 #include "engine/io/Store.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputEvents.h"
+#include "engine/rig/ArmatureData.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Input.h"
 
 namespace engine {
@@ -134,6 +136,9 @@ void Runtime::pressBack() {
 void Runtime::shutDown() {
     Director::instance().shutDown();
     Audio::instance().close();
+    // Their pictures belong to the context that is about to go, as do those of the caches that it clears itself.
+    ArmatureCache::instance().clear();
+    AnimationCache::instance().clear();
     Window::instance().close();
     closeSaveFolder();
     m_inBackground = false;

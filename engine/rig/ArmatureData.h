@@ -35,6 +35,7 @@ public:
     bool add(const std::string& path);
     // Armatures made from the file live on.
     void remove(const std::string& path) { m_files.erase(path); }
+    void clear() { m_files.clear(); }
     std::shared_ptr<const ArmatureData> find(std::string_view armatureName) const;
 
 private:

@@ -29,6 +29,7 @@ public:
     const FrameAnimation* find(const std::string& key) const;
     void add(const std::string& key, FrameAnimation animation) { m_animations[key] = std::move(animation); }
     void remove(const std::string& key) { m_animations.erase(key); }
+    void clear() { m_animations.clear(); }
 
 private:
     std::map<std::string, FrameAnimation> m_animations;

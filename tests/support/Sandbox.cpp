@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -53,6 +54,10 @@ Sandbox::Sandbox(Assets assets) : m_root(makeTemporaryFolder()), m_assets(assets
 }
 
 Sandbox::~Sandbox() {
+    // The mixer's settings outlast a launch.
+    Audio::instance().setMusicVolume(1);
+    Audio::instance().setEffectsVolume(1);
+    Audio::instance().setMusicPaused(false);
     closeSaveFolder();
     pinWallClock(std::nullopt);
     setTraceWatcher({});

@@ -33,10 +33,14 @@ protected:
     };
 
     ToolStage() {
+        diary.clear();
         writePicture("tool.png", {100, 100});
         openScene();
     }
-    ~ToolStage() override { ToolManager::releaseManager(); }
+    ~ToolStage() override {
+        ToolManager::releaseManager();
+        for (const char* word : {kBefore, kUsing, kAfter, kClick}) RuntimeFactory::getInstance()->unregistRuntime(word);
+    }
 
     static ToolManager* manager() { return ToolManager::getInstance(); }
 

@@ -18,6 +18,15 @@ void onMainThread(Handler handler, Args... args) {
 
 }  // namespace
 
+void releaseJavaBridges() {
+    SystemFunctionManager::destroy();
+    for (JavaBridge* bridge : std::initializer_list<JavaBridge*>{
+             AnalyticsJNI::getInstance(), RKSocialNetworkJNI::getInstance(), QDMoreGameDorvaJNI::getInstance(),
+             RKMoreGameJNI::getInstance(), RKAdsManagerJNI::getInstance()}) {
+        bridge->release();
+    }
+}
+
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_common_android_LaunchActivity_nativeInit(JNIEnv* env, jobject) {
@@ -32,7 +41,7 @@ JNIEXPORT void JNICALL Java_com_common_android_systemfunction_RKSystemFunction_n
 }
 
 JNIEXPORT void JNICALL Java_com_common_android_systemfunction_RKSystemFunction_nativeDestroy(JNIEnv*, jobject) {
-    SystemFunctionManager::destroy();
+    releaseJavaBridges();
 }
 
 JNIEXPORT void JNICALL Java_org_marvendo_libray_analyticssdk_RKAnalytics_nativeInit(JNIEnv* env, jobject self) {

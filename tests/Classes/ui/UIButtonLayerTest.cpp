@@ -24,6 +24,8 @@ struct ButtonBar : testing::Test {
         bar->playUIAction("default", false);
         stage.wait(1);
     }
+    // The game's sound switches live for the process.
+    ~ButtonBar() override { RKAudioUtil::getInstance()->openAllAudio(); }
     void press(const char* name, float thenWait = 1.5f) {
         const Node* button = stage.scene()->find(name);
         ASSERT_TRUE(button && button->isShown()) << name;

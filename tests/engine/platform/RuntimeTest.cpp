@@ -221,6 +221,19 @@ TEST(Runtime, ASignalThatItWasStartedToIgnoreStaysIgnored) {
     EXPECT_EQ(frames, 6);
 }
 
+TEST(Runtime, RunsAgainAfterTheGameHasEnded) {
+    Sandbox sandbox;
+    Game game;
+    int frames = 0;
+    game.onFrame = [&](float) {
+        if (++frames % 2 == 0) Director::instance().end();
+    };
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_EQ(Runtime::instance().run(optionsFor(sandbox)), 0);
+        EXPECT_EQ(frames, 2 * run);
+    }
+}
+
 TEST(Runtime, TheSeedDecidesTheRandomNumbers) {
     Sandbox sandbox;
     Game game;

@@ -118,6 +118,20 @@ TEST_F(ArmatureTest, ACustomDisplayFollowsItsBoneAndCanBeMovedAndDrawnAlone) {
     EXPECT_EQ(canvas->toImage().at(32, 50), kBlue);
 }
 
+// Its pictures belong to the context, so a later launch reads the file again, from wherever the assets are then.
+TEST(ArmatureCache, IsEmptiedWhenTheRuntimeShutsDown) {
+    for (const std::string bone : {"first", "second"}) {
+        Stage stage;
+        stage.writePicture("a.png", {4, 4});
+        stage.writeFile("rig.ExportJson", R"({"armature": "rig", "bones": [{"name": ")" + bone +
+                                              R"(", "at": [0, 0], "display": "a.png"}]})");
+        ASSERT_TRUE(ArmatureCache::instance().add("rig.ExportJson"));
+        const Armature* rig = Armature::create("rig");
+        ASSERT_TRUE(rig);
+        EXPECT_TRUE(rig->bone(bone)) << bone;
+    }
+}
+
 TEST_F(ArmatureTest, OutlivesItsFileInTheCache) {
     ArmatureCache::instance().remove("doll.ExportJson");
     EXPECT_EQ(Armature::create("doll"), nullptr);

@@ -191,6 +191,7 @@ TEST(NodeHelper, DebugOverlaysWorkOnlyWhenSwitchedOn) {
     EXPECT_EQ(stage.logged("Rect(40.0, 50.0, 40.0, 20.0);"), 1);
     EXPECT_EQ(stage.logged("Vec2(-10.00f, -20.00f)"), 1);
     EXPECT_EQ(subject->scale(), Vec2(1.5f, 1.5f));
+    helper.setDebugEnable(false);
 }
 
 TEST(NodeHelper, RandomRangesIncludeBothEndsAndSurviveBeingEmpty) {

@@ -15,7 +15,10 @@ class Ads : public Bridges {
 protected:
     using Result = std::tuple<RewardCode, bool, std::string, long>;
 
-    Ads() {
+    // The managers live for the process: each test starts from no request, and gives back the callbacks.
+    Ads() : callbacks(*RKAdsManager::getInstance()) {
+        RKRewardManager::getInstance()->setRewardName("");
+        RKRewardManager::getInstance()->setRewardIndex(0);
         observe(kRewardPlayedNotification, [this](Object* payload) {
             const auto& data = dynamic_cast<RewardData&>(*payload);
             results.emplace_back(data.getResultCode(), data.isSkip(), data.getName(), data.getIndex());
@@ -34,7 +37,14 @@ protected:
         return std::exchange(results, {});
     }
 
+    void TearDown() override {
+        Bridges::TearDown();
+        *RKAdsManager::getInstance() = callbacks;
+    }
+
     static constexpr int kWholeVideo = 61;
+
+    const RKAdsManager callbacks;
 
     engine::Ref<Object> observer = makeRef<Object>();
     std::vector<Result> results;

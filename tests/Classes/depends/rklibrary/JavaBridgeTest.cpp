@@ -48,6 +48,9 @@ TEST_F(Bridges, SetUpByTheHostReachItUntilItIsDestroyed) {
 
     host.reset();
     EXPECT_EQ(RKSystemFunction().densityScale(), 0);
+    clearRecord();
+    EXPECT_EQ(useEveryBridge(), kDefaults) << "Every bridge has let go of the host";
+    EXPECT_THAT(traced(TraceKind::Java), IsEmpty());
 }
 
 TEST_F(Bridges, SetUpWithAMethodMissingNameItAndStayInactive) {

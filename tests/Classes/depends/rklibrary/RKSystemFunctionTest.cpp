@@ -93,4 +93,5 @@ TEST_F(SystemFunctions, OnlyTheQuitQuestionCanEndTheGame) {
     host->confirmQuit();
     step();
     EXPECT_TRUE(Director::instance().isEnding());
+    Director::instance().shutDown();  // As the game does once it has ended.
 }

@@ -26,6 +26,7 @@ public:
     void registRuntime(const std::string& name) {
         creators.try_emplace(name, &CreateDynamic<T>::CreateDynamicClass);
     }
+    void unregistRuntime(const std::string& name) { creators.erase(name); }
 
     // A new object on every call; null for an unknown name. Effects and logics share the names: check the kind.
     engine::Object* getRuntimeByName(const std::string& name) const;

@@ -25,6 +25,8 @@ public:
     JavaBridge& operator=(const JavaBridge&) = delete;
 
     bool isActive() const { return javaObject != nullptr; }
+    // Lets go of the Java object: inactive until set up again.
+    void release() { unbind(JniEnvironment::getJNIEnv()); }
 
 protected:
     using Argument = std::variant<int, bool, std::string, TextMap>;
@@ -60,3 +62,6 @@ private:
     jobject javaObject = nullptr;
     std::map<const JavaMethod*, jmethodID> handles;
 };
+
+// Every bridge of the game lets go of the host's object, as when the host goes.
+void releaseJavaBridges();
