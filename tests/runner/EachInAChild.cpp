@@ -60,6 +60,9 @@ public:
         for (char** variable = environ; *variable; ++variable) {
             if (std::strncmp(*variable, "GTEST_", 6) != 0) envp.push_back(*variable);
         }
+        // Tells the program that it runs for the runner, and does not hand itself over to it.
+        static char onePlay[] = SUNPETAL_ONE_PLAY "=1";
+        envp.push_back(onePlay);
         envp.push_back(nullptr);
 
         int ends[2];
