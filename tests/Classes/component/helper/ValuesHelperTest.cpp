@@ -3,12 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "support/Sandbox.h"
 
 using namespace engine;
 
 namespace {
+
+// Puts a variable of the environment back as it was.
+class SavedVariable {
+public:
+    explicit SavedVariable(const char* name) : m_name(name) {
+        if (const char* value = std::getenv(name)) m_value = value;
+    }
+    ~SavedVariable() { m_value ? setenv(m_name, m_value->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_value;
+};
 
 TEST(ValuesHelper, ReadsColoursLeniently) {
     const std::pair<const char*, Color> cases[] = {
@@ -24,6 +39,8 @@ TEST(ValuesHelper, ReadsColoursLeniently) {
 
 TEST(ValuesHelper, TheGamesTextsAreChineseOnAChineseDeviceAndEnglishOnAnyOther) {
     const Sandbox sandbox(Assets::Built);
+    // The locale is given back, since what the process starts later (a JVM) reads it too.
+    const SavedVariable language("LANGUAGE"), lang("LANG");
     unsetenv("LANGUAGE");
     const std::pair<const char*, const char*> cases[] = {{"zh_TW.UTF-8", "取消"}, {"fr_FR", "Cancel"}, {"C", "Cancel"}};
     for (const auto& [locale, text] : cases) {
