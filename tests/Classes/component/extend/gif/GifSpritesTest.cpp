@@ -76,6 +76,15 @@ TYPED_TEST(EitherGifSprite, ASecondSpritePlaysOnWhenTheFirstGoesAndTheLastFreesT
     EXPECT_EQ(Texture::liveCount(), before);
 }
 
+TEST_F(GifSprites, AStepLongerThanTheWholeAnimationPlaysOn) {
+    CacheGif* gif = play<CacheGif>(0);
+    const std::pair<float, Color> steps[] = {{0.75f, kGreen}, {0.1f, kBlue}, {0.85f, kGreen}};
+    for (const auto& [seconds, color] : steps) {
+        gif->update(seconds);
+        EXPECT_THAT(shown(), LooksLike(color)) << seconds;
+    }
+}
+
 TEST_F(GifSprites, TinyFramesOnALargeScreenAreNotAllCached) {
     writeFile("wide.gif", encodeGif(4096, 4096, std::vector<GifPicture>(9, {{"R"}})));
     EXPECT_EQ(CacheGif::create("wide.gif", 1), nullptr);
