@@ -6,6 +6,7 @@
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "depends/rklibrary/NoBannerNode.h"
+#include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Fade.h"
@@ -23,6 +24,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kCannotOpenText = "This place cannot be opened just now, but you can keep playing.";
 
 SceneFactory fadingInto(SceneFactory factory) {
     return [factory = std::move(factory)] { return SceneManager::withDefaultTransition(factory()); };
@@ -105,7 +108,8 @@ SceneFactory SceneEnter::withRefuge(SceneType type, SceneFactory factory) {
             unbuildable.erase(type);
             return scene;
         }
-        unbuildable.insert(type);
+        // She is told once; after that the tap only brings her back.
+        if (unbuildable.insert(type).second) RKSystemFunction().popAlertDialog(kCannotOpenText, "");
         for (const SceneType refuge : {SceneType::Map, SceneType::Home}) {
             const SceneFactory instead = refuge == type ? nullptr : getSceneByType(refuge);
             if (Scene* scene = instead ? instead() : nullptr) {

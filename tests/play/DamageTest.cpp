@@ -30,11 +30,15 @@ struct Damage {
 constexpr int kFirstAreaTag = 1000;
 constexpr int kDay = 86400;
 
+// Twice, and she is told once.
 void toTheDressUpAndBack(Play& game) {
     game.enter(SceneEnter::SceneType::Map);
-    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::DressUp);
-    game.waitForScene("LoadingScene");
-    game.waitForScene("MapScene");
+    for (int visit = 0; visit < 2; ++visit) {
+        SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::DressUp);
+        game.waitForScene("LoadingScene");
+        game.waitForScene("MapScene");
+    }
+    EXPECT_EQ(game.javaCalls("popAlertDialog").size(), 1u);
 }
 
 void outOfTheGardenByTheBackKey(Play& game) {
