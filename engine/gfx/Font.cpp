@@ -140,12 +140,14 @@ float Font::kerning(char32_t left, char32_t right) const {
 }
 
 GlyphPicture Font::render(char32_t code, float size, float outlineWidth) const {
-    FT_Face face = faceFor(code);
-    if (std::optional<GlyphPicture> picture = draw(face, code, size, outlineWidth)) return std::move(*picture);
-    if (!m_failureLogged.exchange(true)) logError("The font %s cannot draw its characters", m_path.c_str());
     const Font* fallback = loaded(kFallbackFontPath);
-    if (!fallback || fallback->m_face.get() == face) return {};
-    return draw(fallback->m_face.get(), code, size, outlineWidth).value_or(GlyphPicture{});
+    const bool isOwn = faceFor(code) == m_face.get();
+    if (isOwn) {
+        if (std::optional<GlyphPicture> picture = draw(m_face.get(), code, size, outlineWidth))
+            return std::move(*picture);
+        if (!m_failureLogged.exchange(true)) logError("The font %s cannot draw its characters", m_path.c_str());
+    }
+    return fallback && fallback != this ? fallback->render(code, size, outlineWidth) : GlyphPicture{};
 }
 
 std::optional<GlyphPicture> Font::draw(FT_Face face, char32_t code, float size, float outlineWidth) {
