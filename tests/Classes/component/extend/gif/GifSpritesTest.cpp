@@ -78,10 +78,10 @@ TYPED_TEST(EitherGifSprite, ASecondSpritePlaysOnWhenTheFirstGoesAndTheLastFreesT
 
 TEST_F(GifSprites, AStepLongerThanTheWholeAnimationPlaysOn) {
     CacheGif* gif = play<CacheGif>(0);
-    const std::pair<float, Color> steps[] = {{0.75f, kGreen}, {0.1f, kBlue}, {0.85f, kGreen}};
-    for (const auto& [seconds, color] : steps) {
+    const std::pair<float, int> steps[] = {{0.75f, 1}, {0.1f, 2}, {0.85f, 1}};
+    for (const auto& [seconds, frame] : steps) {
         gif->update(seconds);
-        EXPECT_THAT(shown(), LooksLike(color)) << seconds;
+        EXPECT_EQ(gif->getCurrentFrameIndex(), frame) << seconds;
     }
 }
 
