@@ -4,8 +4,12 @@
 #include <iterator>
 
 #include "app/LoadingLayer.h"
+#include "app/LoadingScene.h"
 #include "depends/rklibrary/NoBannerNode.h"
+#include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Fade.h"
 #include "engine/ui/LayoutReader.h"
 #include "scene/DressUpScene.h"
 #include "scene/FloricultureScene.h"
@@ -21,8 +25,24 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kCannotOpenText = "This place cannot be opened just now, but you can keep playing.";
+
 SceneFactory fadingInto(SceneFactory factory) {
     return [factory = std::move(factory)] { return SceneManager::withDefaultTransition(factory()); };
+}
+
+const char* nameOf(SceneEnter::SceneType type) {
+    using enum SceneEnter::SceneType;
+    switch (type) {
+        case Home: return "home";
+        case Map: return "map";
+        case Spa: return "spa";
+        case MakeUp: return "make-up";
+        case DressUp: return "dress-up";
+        case Garden: return "garden";
+        case Photo: return "photo";
+    }
+    return "unknown";
 }
 
 SceneFactory dressUpIn(long suitIndex) {
@@ -67,7 +87,7 @@ void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
     SceneManager* manager = SceneManager::getInstance();
     Scene* fade = SceneManager::withDefaultTransition(manager->getLoadingScene(LoadingLayer::createWithName(0)));
     fade->addChild(NoBannerNode::create());
-    manager->setNextScene(factory ? std::move(factory) : getSceneByType(type));
+    manager->setNextScene(withRefuge(type, factory ? std::move(factory) : getSceneByType(type)));
     manager->replaceLoaing(fade, std::exchange(asyncImgFiles, {}));
 }
 
@@ -78,6 +98,37 @@ void SceneEnter::enterDressUpSceneWithSuitIndex(long suitIndex) {
         }
     }
     enterScene(SceneType::DressUp, AdsType::Elsewhere, dressUpIn(suitIndex));
+}
+
+// A scene that cannot be built must not leave the player on the loading screen, nor end the game: she is taken to
+// the map, or home when the map cannot be built either.
+SceneFactory SceneEnter::withRefuge(SceneType type, SceneFactory factory) {
+    return [this, type, factory = std::move(factory)]() -> Scene* {
+        if (Scene* scene = factory ? factory() : nullptr) {
+            unbuildable.erase(type);
+            return scene;
+        }
+        // She is told once; after that the tap only brings her back.
+        if (unbuildable.insert(type).second) RKSystemFunction().popAlertDialog(kCannotOpenText, "");
+        for (const SceneType refuge : {SceneType::Map, SceneType::Home}) {
+            const SceneFactory instead = refuge == type ? nullptr : getSceneByType(refuge);
+            if (Scene* scene = instead ? instead() : nullptr) {
+                logError("The %s scene cannot be built, so the %s is shown instead", nameOf(type), nameOf(refuge));
+                return scene;
+            }
+        }
+        logError("The %s scene cannot be built, nor any to go back to", nameOf(type));
+        return nullptr;
+    };
+}
+
+bool SceneEnter::leaveForMap() {
+    const Scene* scene = runningScene();
+    if (!scene || dynamic_cast<const Fade*>(scene) || dynamic_cast<const LoadingScene*>(scene)) return false;
+    if (std::ranges::any_of(scene->children(), [](const Node* child) { return dynamic_cast<const MapScene*>(child); }))
+        return false;
+    enterScene(SceneType::Map);
+    return true;
 }
 
 SceneFactory SceneEnter::getSceneByType(SceneType type) const {

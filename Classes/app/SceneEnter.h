@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "app/SceneManager.h"
 #include "data/SingleTon.h"
@@ -21,6 +22,11 @@ public:
     // Changes the suit on the spot when the dress-up scene is running already.
     void enterDressUpSceneWithSuitIndex(long suitIndex);
     SceneFactory getSceneByType(SceneType type) const;
+    // The way back from a screen that could not be built whole: the map, unless it is the map already or a change
+    // of scene is under way. Answers whether it left.
+    bool leaveForMap();
+    // Since the last try to enter it failed.
+    bool couldNotBuild(SceneType type) const { return unbuildable.contains(type); }
 
     // These ask the player first.
     void dialogEnterScene(SceneType type, engine::Node* node, AdsType ads);
@@ -37,10 +43,13 @@ public:
     virtual void setCounter(int value) { counter = value; }
 
 private:
+    SceneFactory withRefuge(SceneType type, SceneFactory factory);
+
     SceneTable sceneCollector;
     std::vector<std::string> asyncImgFiles;
     std::map<SceneType, std::vector<std::string>> preloadImgFiles;
     // The layouts of dialogs that open as the scene arrives, whose pictures are loaded with the scene's.
     std::map<SceneType, std::vector<std::string>> preloadLayouts;
     int counter = 0;
+    std::set<SceneType> unbuildable;
 };

@@ -4,6 +4,7 @@
 
 #include "data/SecretUtility.h"
 #include "data/StringHelper.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 using namespace engine;
@@ -19,13 +20,28 @@ Ref<CSVParse> CSVParse::create(const std::string& path, bool scrambled) {
     return table->loadFile(path, scrambled) ? table : nullptr;
 }
 
+Ref<CSVParse> CSVParse::createKeyed(const std::string& path, std::string_view keyHeader) {
+    const auto table = create(path);
+    if (!table || table->getRows() < 2) return nullptr;
+    for (unsigned row = 1; row < table->getRows(); ++row) {
+        if (*table->getDatas(row, keyHeader)) return table;
+    }
+    logError("The table %s has no row with a %s", path.c_str(), std::string(keyHeader).c_str());
+    return nullptr;
+}
+
 bool CSVParse::loadFile(const std::string& path, bool scrambled) {
     const std::string bytes = scrambled ? SecretUtility::encryptFile(path) : readFile(path).value_or("");
-    if (bytes.empty()) return false;
+    if (bytes.empty()) {
+        // A missing file has been logged as such.
+        if (fileExists(path)) logError("The table %s is empty", path.c_str());
+        return false;
+    }
 
     std::vector<std::string> lines;
     StringHelper::split(bytes, "\r", lines);
     for (std::string& line : lines) addRecord(std::move(line));
+    if (getRows() < 2) logError("The table %s has no rows below its header", path.c_str());
     return true;
 }
 

@@ -12,8 +12,12 @@ class CSVParse : public engine::Object {
 public:
     static constexpr unsigned kNoColumn = ~0u;
 
-    // Null when the file cannot be read. The table is not autoreleased: keep the Ref.
+    // Null when the file cannot be read. The table is not autoreleased: keep the Ref. A file that is empty, or
+    // holds no more than a header, is logged with its path.
     [[nodiscard]] static engine::Ref<CSVParse> create(const std::string& path, bool scrambled = false);
+    // For a reader whose rows mean nothing without that cell: null, after a log line when the file has rows but
+    // none with text under that header, as a file of another kind has.
+    [[nodiscard]] static engine::Ref<CSVParse> createKeyed(const std::string& path, std::string_view keyHeader);
     bool loadFile(const std::string& path, bool scrambled);
 
     // The header counts as a row.

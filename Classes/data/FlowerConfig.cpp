@@ -25,7 +25,7 @@ std::string keyOf(const char* prefix, int id) {
 }
 
 Ref<CSVParse> tableOrEmpty(const char* path) {
-    const auto table = CSVParse::create(path, false);
+    const auto table = CSVParse::createKeyed(path, "id");
     return table ? table : makeRef<CSVParse>();
 }
 

@@ -50,7 +50,7 @@ private:
 template <class Item>
 IRCManager::Items readItems(const std::string& path) {
     IRCManager::Items items;
-    const auto table = CSVParse::create(path, false);
+    const auto table = CSVParse::createKeyed(path, "id");
     for (unsigned row = 1; table && row < table->getRows(); ++row) items.push_back(engine::makeRef<Item>(table, row));
     return items;
 }

@@ -20,8 +20,10 @@ constexpr int kRatingZ = 100;
 }  // namespace
 
 Scene* DressUpScene::createScene(long suitIndex) {
+    Node* layer = create(suitIndex);
+    if (!layer) return nullptr;
     Scene* scene = FlowerMotionStreakEffect::create();
-    scene->addChild(create(suitIndex));
+    scene->addChild(layer);
     return scene;
 }
 

@@ -64,8 +64,10 @@ void enterMap() {
 }  // namespace
 
 Scene* HomeScene::createScene() {
+    Node* layer = create();
+    if (!layer) return nullptr;
     Scene* scene = FlowerMotionStreakEffect::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 

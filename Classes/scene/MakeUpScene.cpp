@@ -27,8 +27,10 @@ constexpr float kPreviewSeconds = 0.25f;
 }  // namespace
 
 Scene* MakeUpScene::createScene() {
+    Node* layer = create();
+    if (!layer) return nullptr;
     Scene* scene = Scene::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 

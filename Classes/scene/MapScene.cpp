@@ -53,8 +53,10 @@ bool isAnyFlowerThirsty() {
 }  // namespace
 
 Scene* MapScene::createScene() {
+    Node* layer = create();
+    if (!layer) return nullptr;
     Scene* scene = FlowerMotionStreakEffect::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 
@@ -99,16 +101,18 @@ void MapScene::initMap() {
     ArmatureCache::instance().remove(kMapFile);
     ArmatureCache::instance().add(kMapFile);
     mapArmature = Armature::create("map");
-    if (!mapArmature) return;
-    mapArmature->setPosition({kMapWidth / 2, visibleSize().height / 2});
-    mapArmature->play("map");
-    scrollView->content()->addChild(mapArmature);
+    if (mapArmature) mapArmature->play("map");
+    // Without its picture the map still has its places, its plates and its tip, where the picture would be.
+    Node* map = mapArmature ? mapArmature.get() : Node::create();
+    map->setPosition({kMapWidth / 2, visibleSize().height / 2});
+    scrollView->content()->addChild(map);
+    mapGround = map;
 
     for (const _ClickAttriubute& module : kMapModules) {
         Sprite* plate = Sprite::create(module.namePlate);
         if (!plate) continue;
         plate->setPosition(module.platePosition);
-        mapArmature->addChild(plate, kOverMapZ);
+        map->addChild(plate, kOverMapZ);
     }
     if (isAnyFlowerThirsty()) addWateringTip();
 }
@@ -119,17 +123,16 @@ void MapScene::addWateringTip() {
     tip->setPosition({420, -300});
     tip->setAnchor({0.83f, 0});
     tip->run(pulse());
-    mapArmature->addChild(tip, kOverMapZ);
+    mapGround->addChild(tip, kOverMapZ);
 }
 
 void MapScene::initLayerEnterModule() {
-    if (!mapArmature) return;
     int tag = kFirstAreaTag;
     for (const _ClickAttriubute& module : kMapModules) {
         ColorLayer* area = ColorLayer::create({255, 160, 0, 0});
         area->setSize(kAreaSize);
         area->setPosition(module.areaOrigin);
-        mapArmature->addChild(area, kOverMapZ, tag++);
+        mapGround->addChild(area, kOverMapZ, tag++);
         NodeHelper::getInstance()->addNodeEvent(area, std::bind_front(&MapScene::moduleClick, this), false);
     }
 }
@@ -212,7 +215,7 @@ void MapScene::zoomInOn(const _ClickAttriubute& module) {
     scrollView->run(scaleTo(0.5f, 1.25f));
     if (centre.y < 0) scrollView->run(moveBy(1.5f, {0, 80}));
     centre.x < 0 ? scrollView->scrollToLeft(kScrollTime) : scrollView->scrollToRight(kScrollTime);
-    mapArmature->play(module.animationName);
+    if (mapArmature) mapArmature->play(module.animationName);
 }
 
 void MapScene::uiClick(Widget* sender, TouchPhase touchType) {

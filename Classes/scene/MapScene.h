@@ -83,6 +83,8 @@ private:
     engine::Weak<engine::Node> sunTarget;
     engine::Weak<engine::ScrollView> scrollView;
     engine::Weak<engine::Armature> mapArmature;
+    // The armature, or a bare node in its place when it cannot be read: the places and plates stand on it.
+    engine::Weak<engine::Node> mapGround;
     bool isTouchMoved = false;
     int frameCount = 0;
     engine::Weak<engine::Node> sunPanel;

@@ -39,7 +39,11 @@ const GuideTarget* takeGuideTarget() {
         store.flush();
         return &kGuidedOrder.front();
     }
-    const auto next = std::ranges::find_if_not(kGuidedOrder, wasModuleVisited, &GuideTarget::module);
+    // The hand holds her to its module, so it must not point where the game cannot take her.
+    const auto isDone = [](SceneEnter::SceneType module) {
+        return wasModuleVisited(module) || SceneEnter::getInstance()->couldNotBuild(module);
+    };
+    const auto next = std::ranges::find_if_not(kGuidedOrder, isDone, &GuideTarget::module);
     return next == kGuidedOrder.end() ? nullptr : &*next;
 }
 
@@ -56,6 +60,8 @@ void MapScene::showDailyBoundsLayer(DailyShowType type) {
 void MapScene::daliyBoundsCloseNotification(Object*) {
     if (coinLayer->tag() != DailyBoundsLayer::counterTag(DailyShowType::Automatic)) return;
     greet();
+    // The hand's hole is placed by the bones of the map's picture: on a bare map it would hold her nowhere.
+    if (!mapArmature) return;
     if (const GuideTarget* target = takeGuideTarget()) {
         scheduleOnce(kGuideTimer, 0.5f, [this, target] { showGuide(target->picture, target->bone); });
     }

@@ -38,8 +38,10 @@ void darkenUngrownFlowers(Armature& collage) {
 }  // namespace
 
 Scene* PhotoLayer::createScene() {
+    Node* layer = create();
+    if (!layer) return nullptr;
     Scene* scene = Scene::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 

@@ -64,8 +64,10 @@ void addPlatePicture(Node* plate, const std::string& path, Vec2 position, int z)
 }  // namespace
 
 Scene* SpaScene::createScene() {
+    Node* layer = create();
+    if (!layer) return nullptr;
     Scene* scene = Scene::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 

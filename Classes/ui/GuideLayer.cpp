@@ -35,7 +35,7 @@ Sprite* pictureOf(Node* node) {
 
 GuideLayer::Words readWords(const std::string& configFile) {
     GuideLayer::Words words;
-    const auto table = CSVParse::create(configFile, false);
+    const auto table = CSVParse::createKeyed(configFile, "value");
     for (unsigned row = 1; table && row < table->getRows(); ++row) words.emplace_back(table->getDatas(row, "value"));
     return words;
 }

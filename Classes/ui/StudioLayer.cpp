@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/SceneEnter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Log.h"
@@ -54,7 +55,11 @@ void StudioLayer::keepPicturesOf(const std::string& layout) {
 
 bool StudioLayer::initWithCSBFile(const std::string& path) {
     if (!initWithFile(path)) return false;
-    if (!rootNode) return true;
+    // The layout has said why it failed. What is left of the screen may have no button that leads away.
+    if (!rootNode) {
+        setBackFunc([] { return SceneEnter::getInstance()->leaveForMap(); });
+        return true;
+    }
     rootNode->setSize(visibleSize());
     setClickForBtns(rootNode);
     setClickForCheckBoxs(rootNode);

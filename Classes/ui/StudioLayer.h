@@ -19,7 +19,7 @@ public:
     static StudioLayer* createWithCSB(const std::string& path);
     static StudioLayer* create(const std::string& path);
 
-    // A file that cannot be read leaves the layer empty, which is no failure.
+    // A file that cannot be read leaves the layer empty, which is no failure; the back key then leads to the map.
     bool initWithCSBFile(const std::string& path);
     // For a plain widget file, which is neither fitted, wired nor animated.
     bool initWithFile(const std::string& path);

@@ -61,7 +61,7 @@ public:
 
     void onButtonClick(engine::Widget* sender, engine::TouchPhase type) override;
     void onCheckBoxClick(engine::CheckBox* sender, engine::CheckEvent type) override;
-    bool onBackKeyDown() override { return false; }
+    // The bar passes the back key on, unless its layout failed and it is all that leads away from the screen.
 
 private:
     void applyPlatformRules();

@@ -7,7 +7,11 @@
 #include FT_STROKER_H
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -25,14 +29,49 @@ FT_Library library() {
     return instance;
 }
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) return 0;
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
+
+// A file that was cut short still opens, measures every character and draws those it has kept; the others come out
+// blank, with no error, as the library shortens the tables to what the file holds. So the file's own table
+// directory is held against its size.
+bool isWhole(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(4096, '\0');
+    stream.read(head.data(), std::ssize(head));
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    if (unknown) return false;
+
+    // A collection lists its faces first; the game uses the first.
+    const std::size_t directory = head.starts_with("ttcf") ? bigEndian(head, 12) : 0;
+    const std::uint32_t tables = bigEndian(head, directory + 4) >> 16;
+    for (std::uint32_t i = 0; i < tables; ++i) {
+        const std::size_t entry = directory + 12 + std::size_t{16} * i;
+        if (entry + 16 > head.size()) break;
+        if (std::uintmax_t{bigEndian(head, entry + 8)} + bigEndian(head, entry + 12) > size) return false;
+    }
+    return true;
+}
+
 std::unique_ptr<Font> open(const std::string& path) {
     const std::optional<std::string> file = requireFile(path);
     if (!file) return nullptr;
     FT_Face face = nullptr;
     std::unique_ptr<Font> font;
-    if (FT_New_Face(library(), file->c_str(), 0, &face) == 0) font = std::make_unique<Font>(face);
-    if (font && FT_IS_SCALABLE(face)) return font;
-    logError("Not a scalable font: %s", path.c_str());
+    if (FT_New_Face(library(), file->c_str(), 0, &face) == 0) font = std::make_unique<Font>(face, path);
+    if (!font || !FT_IS_SCALABLE(face)) {
+        logError("Not a scalable font: %s", path.c_str());
+    } else if (!isWhole(*file)) {
+        logError("The font %s is cut short", path.c_str());
+    } else {
+        return font;
+    }
     return nullptr;
 }
 
@@ -75,7 +114,7 @@ const Font* Font::named(const std::string& path) {
     return font ? font : loaded(kFallbackFontPath);
 }
 
-Font::Font(FT_Face face) : m_face(face, FT_Done_Face) {}
+Font::Font(FT_Face face, std::string path) : m_face(face, FT_Done_Face), m_path(std::move(path)) {}
 
 float Font::ascent() const {
     const int gap = m_face->height - (m_face->ascender - m_face->descender);
@@ -101,13 +140,23 @@ float Font::kerning(char32_t left, char32_t right) const {
 }
 
 GlyphPicture Font::render(char32_t code, float size, float outlineWidth) const {
-    FT_Face face = faceFor(code);
+    const Font* fallback = loaded(kFallbackFontPath);
+    const bool isOwn = faceFor(code) == m_face.get();
+    if (isOwn) {
+        if (std::optional<GlyphPicture> picture = draw(m_face.get(), code, size, outlineWidth))
+            return std::move(*picture);
+        if (!m_failureLogged.exchange(true)) logError("The font %s cannot draw its characters", m_path.c_str());
+    }
+    return fallback && fallback != this ? fallback->render(code, size, outlineWidth) : GlyphPicture{};
+}
+
+std::optional<GlyphPicture> Font::draw(FT_Face face, char32_t code, float size, float outlineWidth) {
     FT_Glyph glyph = nullptr;
     // Light hinting sharpens the horizontal strokes and leaves the widths as they were measured.
     if (FT_Set_Char_Size(face, 0, inSixtyFourths(size), 0, 0) != 0 ||
         FT_Load_Char(face, code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
-        return {};
+        return std::nullopt;
     }
     if (outlineWidth > 0) grow(glyph, outlineWidth);
     GlyphPicture picture;

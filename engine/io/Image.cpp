@@ -46,6 +46,28 @@ SDL_Surface* decode(std::string_view bytes) {
     return nullptr;
 }
 
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8\xFF");
+}
+
+// The decoder hands a picture in printing inks over as the file keeps them: cyan, magenta, yellow and black, a byte
+// each. Files with the colour-transform marker, as nearly all such pictures have, keep the inks inverted.
+Image lightOfInks(const SDL_Surface& surface, std::string_view bytes) {
+    const std::string_view header = bytes.substr(0, bytes.find("\xFF\xDA"));
+    const bool inverted =
+        header.find("\xFF\xEE") != std::string_view::npos && header.find("Adobe") != std::string_view::npos;
+    Image image(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* inks = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, inks += 4) {
+            const auto paper = [&](int ink) { return inverted ? inks[ink] : 255 - inks[ink]; };
+            const auto light = [&](int ink) { return static_cast<std::uint8_t>((paper(ink) * paper(3) + 127) / 255); };
+            image.at(x, y) = {light(0), light(1), light(2), 255};
+        }
+    }
+    return image;
+}
+
 Stream streamInto(std::string& bytes) {
     Stream stream(SDL_AllocRW(), SDL_FreeRW);
     stream->hidden.unknown.data1 = &bytes;
@@ -72,6 +94,11 @@ std::optional<Image> Image::load(std::string_view name) {
     if (!surface) {
         logError("Malformed file %s: %s", std::string(name).c_str(), SDL_GetError());
         return std::nullopt;
+    }
+
+    if (isJpeg(*bytes) && surface->format->BytesPerPixel == 4) {
+        logError("The picture %s is in printing inks; it is shown in screen colours", std::string(name).c_str());
+        return lightOfInks(*surface, *bytes);
     }
 
     Image image(surface->w, surface->h);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/Files.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -243,7 +244,10 @@ std::vector<std::string> picturesOfLayout(const std::string& path) {
             }
         }
     };
-    collect(collect, readJson(path));
+    // Quietly: the layout itself reports what is wrong with the file when it is built.
+    if (!fileExists(path)) return pictures;
+    const std::optional<std::string> text = readFile(path);
+    collect(collect, Json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false));
     return pictures;
 }
 

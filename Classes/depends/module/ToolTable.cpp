@@ -72,7 +72,7 @@ Tool* toolOf(const Cells& cells, Object* model) {
 
 std::vector<ToolRow> readToolTable(const std::string& path, Object* model) {
     std::vector<ToolRow> rows;
-    const auto table = CSVParse::create(path);
+    const auto table = CSVParse::createKeyed(path, "defaultImg");
     for (unsigned row = 1; table && row < table->getRows(); ++row) {
         const Cells cells{*table, row};
         const int page = leadingInt(cells["page"]);

@@ -7,6 +7,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::Pair;
+using namespace std::literals;
 
 namespace {
 
@@ -75,6 +76,32 @@ TEST_F(CSVTest, ARowHoldsTheColumnsBeforeTheFirstEmptyHeader) {
     EXPECT_TRUE(twin->isPurchase());
     twin->unPurchase();
     EXPECT_FALSE(brief->isPurchase());
+}
+
+TEST_F(CSVTest, ATableWithNoUsableRowIsRefusedWithOneLineNamingIt) {
+    const struct {
+        const char* what;
+        std::string_view text;
+        bool usable;
+    } cases[] = {
+        {"empty", "", false},
+        {"a header alone", "id,name\r\n", false},
+        {"line feeds only", "id,name\n1,Daisy\n", false},
+        {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"sv, false},
+        {"no key in any row", "id,name\r\n,Daisy\r\n", false},
+        {"cut in half", "id,name\r\n1,Daisy\r\n2,Tu", true},
+    };
+    for (const auto& row : cases) {
+        sandbox.clearRecord();
+        sandbox.writeFile("table.csv", row.text);
+        const auto table = CSVParse::createKeyed("table.csv", "id");
+        EXPECT_EQ(table != nullptr, row.usable) << row.what;
+        EXPECT_THAT(sandbox.errors(), testing::SizeIs(row.usable ? 0 : 1)) << row.what;
+        for (const std::string& line : sandbox.errors()) EXPECT_THAT(line, testing::HasSubstr("table.csv")) << row.what;
+    }
+    sandbox.clearRecord();
+    EXPECT_FALSE(CSVParse::createKeyed("gone.csv", "id"));
+    EXPECT_THAT(sandbox.errors(), ElementsAre(testing::HasSubstr("gone.csv")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/gfx/Renderer.h"
+#include "engine/io/Files.h"
 #include "support/Pixels.h"
 #include "support/Stage.h"
 
@@ -100,6 +101,25 @@ TEST_F(LabelTest, TheFallbackSuppliesMissingCharactersAndMissingFonts) {
     }
     EXPECT_THAT(stage.errors(),
                 testing::ElementsAre(testing::HasSubstr("absent.ttf"), testing::HasSubstr("broken.ttf")));
+}
+
+TEST_F(LabelTest, ADamagedFontDrawsItsTextFromTheFallbackAfterOneLine) {
+    const std::string game = readFile(std::string(SUNPETAL_ASSET_ROOT) + "/fonts/POETSENONE-REGULAR.OTF").value();
+    stage.writeFile("halved.otf", std::string_view(game).substr(0, game.size() / 2));
+    // Its outlines come first in the file.
+    std::string latin = readFile(kLatin).value();
+    for (std::size_t i = 400; i < 60000; i += 3) latin[i] = static_cast<char>(i * 7919 % 251);
+    stage.writeFile("scrambled.ttf", latin);
+
+    Label* label = addLabel("Hb", kChinese, 60);
+    const Rect expected = inkBox();
+    for (const char* font : {"halved.otf", "scrambled.ttf"}) {
+        stage.clearRecord();
+        label->setFont(font, 60);
+        EXPECT_NEAR(inkBox().width, expected.width, 2) << font;
+        EXPECT_NEAR(inkBox().height, expected.height, 2) << font;
+        EXPECT_THAT(stage.errors(), testing::ElementsAre(testing::HasSubstr(font)));
+    }
 }
 
 TEST_F(LabelTest, ADenseScreenGetsGlyphsOfItsOwnResolution) {

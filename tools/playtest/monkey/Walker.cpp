@@ -5,6 +5,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "app/SceneEnter.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -16,6 +17,10 @@ using Names = std::initializer_list<std::string_view>;
 
 constexpr std::array<std::string_view, kScreenCount> kScreenClasses{
     "HomeScene", "MapScene", "SpaScene", "MakeUpScene", "DressUpScene", "FloricultureScene", "PhotoLayer"};
+constexpr std::array kSceneTypes{SceneEnter::SceneType::Home,    SceneEnter::SceneType::Map,
+                                 SceneEnter::SceneType::Spa,     SceneEnter::SceneType::MakeUp,
+                                 SceneEnter::SceneType::DressUp, SceneEnter::SceneType::Garden,
+                                 SceneEnter::SceneType::Photo};
 // In the order of their tags.
 constexpr std::array kMapAreas{MakeUp, Spa, DressUp, Garden};
 constexpr int kFirstAreaTag = 1000;
@@ -72,6 +77,10 @@ std::optional<Screen> screenOf(std::span<const NodeInfo> nodes) {
     return std::nullopt;
 }
 
+bool couldNotBeBuilt(Screen screen) {
+    return SceneEnter::getInstance()->couldNotBuild(kSceneTypes[static_cast<int>(screen)]);
+}
+
 bool isWithinReach(const NodeInfo& node) {
     return node.shown && node.enabled != false && Rect({}, visibleSize()).contains(node.box.center());
 }
@@ -92,7 +101,7 @@ void Walker::goTo(Screen destination) {
     // The map's guide insists on its own module, so the way can be a long one.
     for (int screens = 0; screens < 3 * kScreenCount; ++screens) {
         const Screen screen = arrive();
-        if (screen == destination) return;
+        if (screen == destination || couldNotBeBuilt(destination)) return;
         leave(screen, destination);
     }
     throw std::runtime_error("Stuck: no way leads to " + std::string(nameOf(destination)));

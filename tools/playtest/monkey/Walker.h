@@ -15,6 +15,8 @@ inline constexpr int kScreenCount = 7;
 std::string_view nameOf(Screen screen);
 // Nothing for the splash, the loading screen and a fade.
 std::optional<Screen> screenOf(std::span<const NodeInfo> nodes);
+// The game tried to build it, failed for a damaged file and showed another screen instead.
+bool couldNotBeBuilt(Screen screen);
 // It is shown, not disabled, and its centre is on the screen. Something else may still lie over it.
 bool isWithinReach(const NodeInfo& node);
 // A tap on it leads to another screen.
@@ -26,7 +28,8 @@ class Walker {
 public:
     explicit Walker(Player& game) : m_game(game) {}
 
-    // Takes the "next" button where that leads there, else goes by the map. Returns as the screen's fade ends.
+    // Takes the "next" button where that leads there, else goes by the map. Returns as the screen's fade ends, or
+    // once the game has shown that it cannot build it.
     // Throws std::runtime_error when one screen holds her for a minute.
     void goTo(Screen destination);
     // Waits until a screen is there to be played.

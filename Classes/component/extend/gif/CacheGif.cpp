@@ -67,8 +67,10 @@ SpriteFrame* CacheGif::getGifSpriteFrame(const Bitmap* bitmap, int index) {
 }
 
 void CacheGif::updateGif(std::uint32_t milliseconds) {
+    if (totalDuration == 0) return;
+    // Past the end the time starts again from the first frame, also after a step longer than the whole animation.
     elapsed += milliseconds;
-    if (elapsed > totalDuration) elapsed -= totalDuration;
+    if (elapsed > totalDuration) elapsed = (elapsed - 1) % totalDuration + 1;
 
     const GifSprieFrame* frame = frameAt(elapsed);
     if (!frame || frame->index() == currentFrameIndex) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -85,8 +86,10 @@ std::unique_ptr<GIFMovie> GIFMovie::create(const std::string& path) {
 }
 
 bool GIFMovie::init(const std::string& path) {
-    if (!engine::fileExists(path)) return false;
-    file = gif::decode(engine::readFile(path).value_or(""));
+    const std::optional<std::string> bytes = engine::readFile(path);
+    if (!bytes) return false;
+    file = gif::decode(*bytes);
+    if (!file) engine::logError("The GIF %s cannot be decoded", path.c_str());
     return file != nullptr;
 }
 

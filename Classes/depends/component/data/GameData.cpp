@@ -37,7 +37,7 @@ void logWorn(const std::string& type, long index) {
 
 void GameData::initConfig(const std::string& path) {
     typeNames.clear();
-    const Ref<CSVParse> parser = CSVParse::create(path, false);
+    const Ref<CSVParse> parser = CSVParse::createKeyed(path, "modelId");
     if (!parser) return logError("csv file has some problems.");
     csvParse(parser);
 }

@@ -21,6 +21,7 @@ void SpineUtils::clearDisplayTexs(Skeleton* skeleton) {
 }
 
 void SpineUtils::changeSkin(Skeleton* skeleton, const std::string& skinName, const std::string& slotName) {
+    if (!skeleton) return;
     if (!skeleton->hasSkin(skinName)) return logError("not found skin named : %s!", skinName.c_str());
     Slot* slot = skeleton->slot(slotName);
     if (!slot) return logError("not found slot named : %s!", slotName.c_str());

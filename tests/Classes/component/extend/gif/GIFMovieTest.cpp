@@ -1,6 +1,6 @@
 #include "component/extend/gif/GIFMovie.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/GifWriter.h"
 #include "support/Sandbox.h"
@@ -87,12 +87,14 @@ TEST_F(GifMovie, TheTimeChoosesTheFrameAndWrapsAround) {
     EXPECT_EQ(load(encodeGif(0, 0, {{{"R"}}}))->bitmap(), nullptr);
 }
 
-TEST_F(GifMovie, AMissingOrTruncatedFileIsRefusedQuietly) {
+TEST_F(GifMovie, AMissingOrTruncatedFileIsRefusedWithOneLineNamingIt) {
     EXPECT_FALSE(GIFMovie::create("missing.gif"));
+    EXPECT_THAT(errors(), testing::ElementsAre(testing::HasSubstr("missing.gif")));
     for (std::size_t length = 0; length < threeFrames.size(); ++length) {
+        clearRecord();
         EXPECT_FALSE(load(threeFrames.substr(0, length))) << length;
+        EXPECT_THAT(errors(), testing::ElementsAre(testing::HasSubstr("movie.gif"))) << length;
     }
-    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(GifMovie, ADamagedByteAnywhereGivesARefusalOrWholeFrames) {

@@ -76,6 +76,15 @@ TYPED_TEST(EitherGifSprite, ASecondSpritePlaysOnWhenTheFirstGoesAndTheLastFreesT
     EXPECT_EQ(Texture::liveCount(), before);
 }
 
+TEST_F(GifSprites, AStepLongerThanTheWholeAnimationPlaysOn) {
+    CacheGif* gif = play<CacheGif>(0);
+    const std::pair<float, int> steps[] = {{0.75f, 1}, {0.1f, 2}, {0.85f, 1}};
+    for (const auto& [seconds, frame] : steps) {
+        gif->update(seconds);
+        EXPECT_EQ(gif->getCurrentFrameIndex(), frame) << seconds;
+    }
+}
+
 TEST_F(GifSprites, TinyFramesOnALargeScreenAreNotAllCached) {
     writeFile("wide.gif", encodeGif(4096, 4096, std::vector<GifPicture>(9, {{"R"}})));
     EXPECT_EQ(CacheGif::create("wide.gif", 1), nullptr);

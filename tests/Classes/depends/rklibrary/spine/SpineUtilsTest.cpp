@@ -58,6 +58,13 @@ TEST_F(SpineUtilsTest, ChangeSkinSaysWhatIsMissing) {
     EXPECT_EQ(hat(), "cap.png");
 }
 
+TEST_F(SpineUtilsTest, EveryOperationTakesNoSkeleton) {
+    SpineUtils::changeDisplay(nullptr, "hat", "cap.png");
+    SpineUtils::changeSkin(nullptr, "sport", "hat");
+    SpineUtils::clearDisplayTexs(nullptr);
+    EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
 TEST(SpineUtilsGeometry, ARayCrossesAnEdgeFromAboveItsLowerEndToItsHigher) {
     const struct {
         Vec2 a, b, point;
