@@ -45,11 +45,14 @@ bool StudioLayer::initWithFile(const std::string& path) {
 }
 
 void StudioLayer::keepPicturesOf(const std::string& layout) {
-    TextureCache::instance().loadAllPresentAsync(
-        picturesOfLayout(layout), 0, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
-            if (!layer) return;
-            std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
-        });
+    keepPictures(picturesOfLayout(layout));
+}
+
+void StudioLayer::keepPictures(const std::vector<std::string>& paths) {
+    TextureCache::instance().loadAllPresentAsync(paths, 0, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
+        if (!layer) return;
+        std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
+    });
 }
 
 bool StudioLayer::initWithCSBFile(const std::string& path) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/PicturesAhead.h"
 #include "data/FlowerConfig.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
@@ -12,6 +13,7 @@
 #include "engine/gfx/Renderer.h"
 #include "play/Play.h"
 #include "playtest/monkey/Walker.h"
+#include "scene/PhotoLayer.h"
 #include "scene/garden/FlowerPot.h"
 
 using namespace engine;
@@ -133,6 +135,7 @@ protected:
         takeAndSaveAPhoto(find(withImage("btn_photos.png")));
         std::ofstream(options.data / "balance.txt") << balance();
         expectDrawnAhead();
+        expectDecodedAhead();
     }
 
     // Whatever she saw was drawn at the launch, or the first frame of it would stall.
@@ -144,6 +147,13 @@ protected:
             EXPECT_TRUE(shipped.contains(drawn.programs()[state.program], state))
                 << "not in the record: " << drawn.programs()[state.program].fragment;
         }
+    }
+
+    // Each scene she entered found its pictures decoded ahead, or the frame that builds it would stall.
+    static void expectDecodedAhead() {
+        const PicturesAhead::Record& decoded = PicturesAhead::instance().decoded();
+        ASSERT_TRUE(decoded.contains("spa") && decoded.contains(PhotoLayer::kName));
+        for (const auto& [scene, pictures] : decoded) EXPECT_THAT(pictures, IsEmpty()) << "in building " << scene;
     }
 };
 

@@ -11,6 +11,8 @@ class SuitPreviewLayer : public StudioLayer, public IconCache {
 public:
     static constexpr int kNewDotTag = 10233;
     static constexpr int kOwnedMarkTag = 6666;
+    // What the record of pictures ahead knows it by.
+    static constexpr const char* kName = "suits";
 
     static SuitPreviewLayer* create() { return engine::create<SuitPreviewLayer>(); }
     virtual bool init();
