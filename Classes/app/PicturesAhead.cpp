@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
 using namespace engine;
@@ -18,8 +19,10 @@ void PicturesAhead::watch(const std::string& name) {
     };
     TextureCache::instance().watchLoads(
         [note, &loaded = m_loaded[name], &decoded = m_decoded[name]](const std::string& path, bool isNew) {
-            note(loaded, path);
-            if (isNew) note(decoded, path);
+            // The build may have added the search path that found it, which is not there before the next build.
+            const std::string file = nameInAssets(findFile(path).value_or(path));
+            note(loaded, file);
+            if (isNew) note(decoded, file);
         });
 }
 
