@@ -43,7 +43,8 @@ struct Row {
     std::vector<double> frames;
     std::vector<double> pictures;
     int drawCalls = 0;
-    double megabytes = 0;  // The most that was resident at the end of one of its frames.
+    double megabytes = 0;         // The most that was resident at the end of one of its frames.
+    double textureMegabytes = 0;  // The most that its textures held, which the driver keeps in the same memory.
 
     double ratio() const { return median(frames) / median(pictures); }
     double slowest(double share) const { return percentile(frames, share); }
@@ -108,6 +109,7 @@ public:
         row.frames.push_back(millis);
         row.drawCalls = std::max(row.drawCalls, Renderer::instance().drawCalls());
         row.megabytes = std::max(row.megabytes, residentMegabytes());
+        row.textureMegabytes = std::max(row.textureMegabytes, static_cast<double>(Texture::liveBytes()) / (1 << 20));
         row.pictures.push_back(m_picture.draw());
     }
 
@@ -138,6 +140,11 @@ std::vector<Row> measure() {
     Lap(player, [&](const std::string& activity) { recorder.begin(activity); }).play();
     recorder.begin({});
     if (const char* draws = std::getenv(kDrawsVariable)) std::ofstream(draws) << Renderer::instance().drawn().toJson();
+    // Each of them held up the frame that built it.
+    for (const auto& [name, decoded] : PicturesAhead::instance().decoded()) {
+        for (const std::string& picture : decoded)
+            std::cerr << "decoded in building " << name << ": " << picture << '\n';
+    }
     if (const char* pictures = std::getenv(kPicturesVariable))
         std::ofstream(pictures) << PicturesAhead::instance().loadedJson();
     return recorder.rows();
@@ -150,11 +157,12 @@ double peakResidentMegabytes() {
 }
 
 void printTable(const std::vector<Row>& rows) {
-    std::cout << "                         frames  picture   median    ratio      99%    worst    calls       MB\n";
+    std::cout
+        << "                         frames  picture   median    ratio      99%    worst    calls       MB textures\n";
     for (const Row& row : rows) {
-        std::cout << formatText("%-24s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8d %8.1f%s\n", row.name.c_str(),
+        std::cout << formatText("%-24s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8d %8.1f %8.1f%s\n", row.name.c_str(),
                                 row.frames.size(), median(row.pictures), median(row.frames), row.ratio(),
-                                row.slowest(0.99), row.slowest(1), row.drawCalls, row.megabytes,
+                                row.slowest(0.99), row.slowest(1), row.drawCalls, row.megabytes, row.textureMegabytes,
                                 row.isWithinLimits() ? "" : "  over a limit");
     }
 }
@@ -167,9 +175,9 @@ nlohmann::ordered_json run() {
     nlohmann::ordered_json figures;
     for (const Row& row : rows) {
         figures[row.name] = {
-            {"picture_ms", median(row.pictures)}, {"median_ms", median(row.frames)}, {"ratio", row.ratio()},
-            {"p99_ms", row.slowest(0.99)},        {"worst_ms", row.slowest(1)},      {"draw_calls", row.drawCalls},
-            {"resident_mb", row.megabytes}};
+            {"picture_ms", median(row.pictures)}, {"median_ms", median(row.frames)},   {"ratio", row.ratio()},
+            {"p99_ms", row.slowest(0.99)},        {"worst_ms", row.slowest(1)},        {"draw_calls", row.drawCalls},
+            {"resident_mb", row.megabytes},       {"texture_mb", row.textureMegabytes}};
     }
     return {{"rows", figures},
             {"peak_resident_mb", megabytes},
