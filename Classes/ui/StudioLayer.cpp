@@ -48,11 +48,12 @@ void StudioLayer::keepPicturesOf(const std::string& layout) {
     keepPictures(picturesOfLayout(layout));
 }
 
-void StudioLayer::keepPictures(const std::vector<std::string>& paths) {
-    TextureCache::instance().loadAllPresentAsync(paths, 0, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
-        if (!layer) return;
-        std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
-    });
+void StudioLayer::keepPictures(const std::vector<std::string>& paths, int halvings) {
+    TextureCache::instance().loadAllPresentAsync(
+        paths, halvings, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
+            if (!layer) return;
+            std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
+        });
 }
 
 bool StudioLayer::initWithCSBFile(const std::string& path) {

@@ -42,7 +42,8 @@ bool UIButtonLayer::init(const std::string& path, bool preview) {
     initPreview();
     applyPlatformRules();
     if (!SuitDataCenter::getInstance()->didViewedAllGiftSuitComponent()) addNewTips(kSuitsButton);
-    if (findView<Button>(kSuitsButton)) keepPictures(PicturesAhead::instance().of(SuitPreviewLayer::kName));
+    if (findView<Button>(kSuitsButton))
+        keepPictures(PicturesAhead::instance().of(SuitPreviewLayer::kName), SuitPreviewLayer::kHalvings);
     return true;
 }
 
