@@ -17,8 +17,10 @@
 #include "scene/garden/FlowerPot.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -149,11 +151,16 @@ protected:
         }
     }
 
-    // Each scene she entered found its pictures decoded ahead, or the frame that builds it would stall.
+    // Each scene she entered found the pictures of the record decoded ahead, or the frame that builds it would stall.
+    // What she wears, and so what the record's lap never saw, may still be decoded there.
     static void expectDecodedAhead() {
-        const PicturesAhead::Record& decoded = PicturesAhead::instance().decoded();
-        ASSERT_TRUE(decoded.contains("spa") && decoded.contains(PhotoLayer::kName));
-        for (const auto& [scene, pictures] : decoded) EXPECT_THAT(pictures, IsEmpty()) << "in building " << scene;
+        PicturesAhead& ahead = PicturesAhead::instance();
+        ASSERT_TRUE(ahead.decoded().contains("spa") && ahead.decoded().contains(PhotoLayer::kName));
+        for (const auto& [scene, pictures] : ahead.decoded()) {
+            ASSERT_FALSE(ahead.of(scene).empty()) << scene;
+            for (const std::string& picture : pictures)
+                EXPECT_THAT(ahead.of(scene), Not(Contains(picture))) << "decoded in building " << scene;
+        }
     }
 };
 
