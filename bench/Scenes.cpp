@@ -1,8 +1,10 @@
 // What the game's frames cost over a lap of every screen, with its sound, at 640 by 1136. Each frame is timed until
 // GL has finished it, and is followed by a frame of one full-screen picture, which is the measure of the machine.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "Bench.h"
 #include "Lap.h"
 #include "app/LoadingScene.h"
+#include "app/PicturesAhead.h"
 #include "engine/core/Format.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Director.h"
@@ -19,15 +22,19 @@ using namespace engine;
 
 namespace {
 
-constexpr double kMostPictures = 4;
+constexpr double kMostPictures = 3.4;
 constexpr double kFrameMillis = 16.7;
-constexpr double kHitchMillis = 100;
+// Two frames missed at most, or on the loading screen six, while its animation still moves.
+constexpr double kHitchMillis = 33;
+constexpr double kLoadingHitchMillis = 100;
 constexpr int kMostDrawCalls = 60;
-constexpr double kMostMegabytes = 300;
+constexpr double kMostMegabytes = 220;
 // A folder that gets a shot of each row's last frame, to show what was measured.
 constexpr const char* kShotsVariable = "SUNPETAL_SHOTS";
 // A file that gets every kind of draw of the lap, which is what the game draws ahead.
 constexpr const char* kDrawsVariable = "SUNPETAL_DRAWS";
+// A file that gets the pictures that building each scene loads, which are decoded ahead of it.
+constexpr const char* kPicturesVariable = "SUNPETAL_PICTURES";
 const std::string kLoadingRow = "loading screen";
 const std::string kFadesRow = "fades";
 
@@ -36,18 +43,29 @@ struct Row {
     std::vector<double> frames;
     std::vector<double> pictures;
     int drawCalls = 0;
+    double megabytes = 0;         // The most that was resident at the end of one of its frames.
+    double textureMegabytes = 0;  // The most that its textures held, which the driver keeps in the same memory.
 
     double ratio() const { return median(frames) / median(pictures); }
     double slowest(double share) const { return percentile(frames, share); }
     bool isWithinLimits() const {
-        return ratio() <= kMostPictures && drawCalls <= kMostDrawCalls &&
-               (name == kLoadingRow || (slowest(0.99) < kFrameMillis && slowest(1) <= kHitchMillis));
+        if (name == kLoadingRow)
+            return ratio() <= kMostPictures && drawCalls <= kMostDrawCalls && slowest(1) <= kLoadingHitchMillis;
+        return ratio() <= kMostPictures && drawCalls <= kMostDrawCalls && slowest(0.99) < kFrameMillis &&
+               slowest(1) <= kHitchMillis;
     }
 };
 
 bool showsLoadingScreen() {
     const auto* fade = dynamic_cast<Fade*>(runningScene());
     return dynamic_cast<LoadingScene*>(fade ? fade->showing() : runningScene()) != nullptr;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 // Opaque and pixel for pixel, which is the cheapest that a picture comes.
@@ -80,8 +98,18 @@ public:
 
     void record(double millis) {
         Row& row = rowOf(showsLoadingScreen() ? kLoadingRow : Player::isFading() ? kFadesRow : m_activity);
+        // With the steady clock's time of its end, which a profile taken with that clock (perf record -k
+        // CLOCK_MONOTONIC) finds it by.
+        if (millis > kHitchMillis) {
+            const double end =
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            std::cerr << formatText("slow frame: %.1f ms, ending at %.3f s, %s #%zu\n", millis, end, row.name.c_str(),
+                                    row.frames.size());
+        }
         row.frames.push_back(millis);
         row.drawCalls = std::max(row.drawCalls, Renderer::instance().drawCalls());
+        row.megabytes = std::max(row.megabytes, residentMegabytes());
+        row.textureMegabytes = std::max(row.textureMegabytes, static_cast<double>(Texture::liveBytes()) / (1 << 20));
         row.pictures.push_back(m_picture.draw());
     }
 
@@ -112,6 +140,13 @@ std::vector<Row> measure() {
     Lap(player, [&](const std::string& activity) { recorder.begin(activity); }).play();
     recorder.begin({});
     if (const char* draws = std::getenv(kDrawsVariable)) std::ofstream(draws) << Renderer::instance().drawn().toJson();
+    // Each of them held up the frame that built it.
+    for (const auto& [name, decoded] : PicturesAhead::instance().decoded()) {
+        for (const std::string& picture : decoded)
+            std::cerr << "decoded in building " << name << ": " << picture << '\n';
+    }
+    if (const char* pictures = std::getenv(kPicturesVariable))
+        std::ofstream(pictures) << PicturesAhead::instance().loadedJson();
     return recorder.rows();
 }
 
@@ -122,11 +157,13 @@ double peakResidentMegabytes() {
 }
 
 void printTable(const std::vector<Row>& rows) {
-    std::cout << "                         frames  picture   median    ratio      99%    worst    calls\n";
+    std::cout
+        << "                         frames  picture   median    ratio      99%    worst    calls       MB textures\n";
     for (const Row& row : rows) {
-        std::cout << formatText("%-24s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8d%s\n", row.name.c_str(), row.frames.size(),
-                                median(row.pictures), median(row.frames), row.ratio(), row.slowest(0.99),
-                                row.slowest(1), row.drawCalls, row.isWithinLimits() ? "" : "  over a limit");
+        std::cout << formatText("%-24s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8d %8.1f %8.1f%s\n", row.name.c_str(),
+                                row.frames.size(), median(row.pictures), median(row.frames), row.ratio(),
+                                row.slowest(0.99), row.slowest(1), row.drawCalls, row.megabytes, row.textureMegabytes,
+                                row.isWithinLimits() ? "" : "  over a limit");
     }
 }
 
@@ -138,8 +175,9 @@ nlohmann::ordered_json run() {
     nlohmann::ordered_json figures;
     for (const Row& row : rows) {
         figures[row.name] = {
-            {"picture_ms", median(row.pictures)}, {"median_ms", median(row.frames)}, {"ratio", row.ratio()},
-            {"p99_ms", row.slowest(0.99)},        {"worst_ms", row.slowest(1)},      {"draw_calls", row.drawCalls}};
+            {"picture_ms", median(row.pictures)}, {"median_ms", median(row.frames)},   {"ratio", row.ratio()},
+            {"p99_ms", row.slowest(0.99)},        {"worst_ms", row.slowest(1)},        {"draw_calls", row.drawCalls},
+            {"resident_mb", row.megabytes},       {"texture_mb", row.textureMegabytes}};
     }
     return {{"rows", figures},
             {"peak_resident_mb", megabytes},

@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 
 #include "app/SceneManager.h"
+#include "engine/core/Memory.h"
 #include "engine/gfx/TextureCache.h"
 
 using namespace engine;
@@ -16,6 +17,8 @@ void LoadingScene::addLoadingLayer(Node* layer) {
 
 void LoadingScene::onTransitionFinished() {
     TextureCache::instance().removeUnused();
+    // The scene before has gone, and what it held is free.
+    giveBackFreeMemory();
     SceneManager::getInstance()->asynLoadRes({});
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
+#include "app/PicturesAhead.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,21 @@ SceneFactory dressUpIn(long suitIndex) {
     return fadingInto([suitIndex] { return DressUpScene::createScene(suitIndex); });
 }
 
+// What the record of pictures ahead knows the scene by.
+std::string nameOf(SceneEnter::SceneType type) {
+    using enum SceneEnter::SceneType;
+    switch (type) {
+        case Home: return "home";
+        case Map: return "map";
+        case Spa: return "spa";
+        case MakeUp: return "make-up";
+        case DressUp: return "dress-up";
+        case Garden: return "garden";
+        case Photo: return PhotoLayer::kName;
+    }
+    return "scene " + std::to_string(static_cast<int>(type));
+}
+
 }  // namespace
 
 SceneEnter::SceneEnter() {
@@ -84,11 +100,20 @@ void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
     }
     PopDialog::clearDialog();
 
+    // Then whatever else the scene's build loads, so that it decodes nothing itself when the loading is over.
+    std::vector<std::string> batch = std::exchange(asyncImgFiles, {});
+    for (const std::string& picture : PicturesAhead::instance().of(nameOf(type))) {
+        if (std::ranges::find(batch, picture) == batch.end()) batch.push_back(picture);
+    }
+
     SceneManager* manager = SceneManager::getInstance();
     Scene* fade = SceneManager::withDefaultTransition(manager->getLoadingScene(LoadingLayer::createWithName(0)));
     fade->addChild(NoBannerNode::create());
-    manager->setNextScene(withRefuge(type, factory ? std::move(factory) : getSceneByType(type)));
-    manager->replaceLoaing(fade, std::exchange(asyncImgFiles, {}));
+    SceneFactory aheadBuilt = [name = nameOf(type), build = factory ? std::move(factory) : getSceneByType(type)] {
+        return build ? PicturesAhead::instance().build(name, build) : nullptr;
+    };
+    manager->setNextScene(withRefuge(type, std::move(aheadBuilt)));
+    manager->replaceLoaing(fade, std::move(batch));
 }
 
 void SceneEnter::enterDressUpSceneWithSuitIndex(long suitIndex) {

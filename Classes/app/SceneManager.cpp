@@ -69,7 +69,8 @@ void SceneManager::asynLoadRes(std::function<void()> callback) {
     resourcesLoaded = batch.empty();
     const auto awaited = std::make_shared<std::size_t>(batch.size());
     for (const std::string& path : batch) {
-        TextureCache::instance().loadAsync(path, [this, awaited, callback](Texture*) {
+        TextureCache::instance().loadAsync(path, [this, awaited, callback](Texture* texture) {
+            if (texture) preloaded.emplace_back(texture);
             if (--*awaited > 0) return;
             resourcesLoaded = true;
             if (callback) callback();
@@ -98,6 +99,7 @@ void SceneManager::checkGotoNext() {
     Scheduler::instance().unschedule(this, kCheckKey);
     std::exchange(loadingCloseCall, nullptr)();
     nextSceneFactory = nullptr;
+    preloaded.clear();
 }
 
 bool SceneManager::gotoNextScene() {
@@ -109,6 +111,7 @@ bool SceneManager::gotoNextScene() {
         return true;
     }
     Scene* next = getNextScene();
+    preloaded.clear();
     next ? replaceWithTransition(next) : popScene();
     nextSceneFactory = nullptr;
     return true;

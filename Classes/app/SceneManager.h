@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Layer.h"
 
 using SceneFactory = std::function<engine::Scene*()>;
@@ -79,4 +80,6 @@ private:
     bool inLoading = false;
     bool showingRewardingAds = false;
     std::int64_t loadingStart = 0;  // Whole seconds of the wall clock.
+    // Held until the next scene has been built, since building one scene's part may drop what the cache alone holds.
+    std::vector<engine::Ref<engine::Texture>> preloaded;
 };

@@ -1,11 +1,13 @@
 #include "scene/FloricultureScene.h"
 
+#include "app/PicturesAhead.h"
 #include "app/SceneEnter.h"
 #include "component/helper/Butterfly.h"
 #include "component/helper/NodeHelper.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -115,6 +117,10 @@ void FloricultureScene::onTransitionFinished() {
     schedule("butterflies", 0, std::bind_front(&FloricultureScene::butterUpdate, this));
     speak("sound/voice/VO_008.mp3");
     RKAudioUtil::getInstance()->playBackGroundMusic("sound/bg/Piano beauty.mp3");
+    TextureCache::instance().loadAllPresentAsync(PicturesAhead::instance().of(PhotoLayer::kName), 0,
+                                                 [garden = Weak(this)](std::vector<Ref<Texture>> pictures) {
+                                                     if (garden) garden->collagePictures = std::move(pictures);
+                                                 });
     markModuleVisited(SceneEnter::SceneType::Garden);
 }
 
@@ -140,7 +146,7 @@ void FloricultureScene::uiClick(Widget* sender, TouchPhase type) {
     const std::string& name = sender->name();
     if (name == "btn_next") {
         NodeHelper::getInstance()->lockScreen();
-        Director::instance().replaceScene(PhotoLayer::createScene());
+        Director::instance().replaceScene(PicturesAhead::instance().build(PhotoLayer::kName, PhotoLayer::createScene));
     } else if (name == "btn_map") {
         SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
     } else if (name == "btn_help") {

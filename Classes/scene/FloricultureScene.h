@@ -3,6 +3,7 @@
 #pragma once
 
 #include "depends/module/ModuleScene.h"
+#include "engine/gfx/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Timeline.h"
 #include "scene/Flower.h"
@@ -53,5 +54,7 @@ private:
     engine::Weak<Flower> selectedFlower;  // Only while its dialog is open.
     engine::Ref<UIButtonLayer> buttonBar;
     VisitTimer visitTimer{"FloricultureID"};
+    // Decoded ahead for the collage, which a tap opens without a loading screen.
+    std::vector<engine::Ref<engine::Texture>> collagePictures;
     int frameCount = 0;
 };

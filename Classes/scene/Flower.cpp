@@ -2,12 +2,14 @@
 // FlowerControls.cpp.
 #include "scene/Flower.h"
 
+#include "app/PicturesAhead.h"
 #include "app/SceneEnter.h"
 #include "component/helper/NodeHelper.h"
 #include "component/helper/Sparkle.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
@@ -121,9 +123,19 @@ void Flower::showPot() {
         });
     }
     flowerPot::showLevel(*pot, id, level);
+    prepareNextLevel();
     if (level != kFlowerSeedLevel) return;
     registerTouchEvent();
     inviteToPlant();
+}
+
+void Flower::prepareNextLevel() {
+    const int next = level + 1;
+    const std::vector<std::string> pictures =
+        next < kFlowerBloomLevel ? flowerPot::picturesOfLevel(id, next) : PicturesAhead::instance().of(kBlossomName);
+    TextureCache::instance().loadAllPresentAsync(pictures, 0, [flower = Weak(this)](std::vector<Ref<Texture>> kept) {
+        if (flower) flower->nextLevelPictures = std::move(kept);
+    });
 }
 
 void Flower::inviteToPlant() {
@@ -131,6 +143,13 @@ void Flower::inviteToPlant() {
 }
 
 void Flower::showSpirit() {
+    PicturesAhead::instance().build(kBlossomName, [this] {
+        putSpiritOn();
+        return this;
+    });
+}
+
+void Flower::putSpiritOn() {
     if (!model) {
         model = Skeleton::create("content/floriculture/spine/flower_model.json",
                                  "content/floriculture/spine/flower_model.atlas");
@@ -158,7 +177,9 @@ void Flower::replacePotBySpirit() {
 }
 
 void Flower::showGetSuiDialog() {
-    Node* dialog = showGardenPopup(garden(), kSuitDialogZ, "res/suithint.csb", "res/convert.csb");
+    Node* dialog = PicturesAhead::instance().build(kBlossomName, [this] {
+        return showGardenPopup(garden(), kSuitDialogZ, "res/suithint.csb", "res/convert.csb");
+    });
     if (!dialog) return;
     const int suit = id + kFlowerSuitOffset;
     if (auto* content = dialog->find<Text>("content")) content->setText(normalInfo->getSuitDesc());

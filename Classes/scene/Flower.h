@@ -29,6 +29,8 @@ public:
     // Of the sunshine counter, among the children of the scene that the pot stands in.
     static constexpr int kCounterTag = 123007;
     static constexpr const char* kSpendSound = "sound/bgm/Common_sun.mp3";
+    // What the record of pictures ahead knows the flower spirit's arrival by.
+    static constexpr const char* kBlossomName = "blossom";
 
     // The delegate must outlive the pot.
     static Flower* create(int flowerId, FlowerDelegate* owner) {
@@ -66,11 +68,14 @@ private:
     engine::Node& garden();
     void showPot();
     void showSpirit();
+    void putSpiritOn();
     void replacePotBySpirit();
     void inviteToPlant();
     bool isInTapArea(engine::Vec2 point) const;
     void onSeedTapped();
     void onSpiritTapped();
+    // Decodes what the next level shows while she waits for it, so that it comes without a pause.
+    void prepareNextLevel();
 
     void createControls(engine::Size size);
     void createSpeedPanel(engine::Vec2 position);
@@ -93,6 +98,7 @@ private:
     engine::Ref<engine::Skeleton> pot;
     engine::Ref<engine::Skeleton> model;
     engine::Weak<engine::TouchListener> tapListener;
+    std::vector<engine::Ref<engine::Texture>> nextLevelPictures;
 
     engine::Ref<engine::Button> waterButton;
     engine::Ref<engine::Button> sunshineButton;

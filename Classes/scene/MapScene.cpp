@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GameNames.h"
+#include "app/PicturesAhead.h"
 #include "component/helper/Butterfly.h"
 #include "component/helper/Pulse.h"
 #include "data/FlowerConfig.h"
@@ -153,6 +154,7 @@ void MapScene::onTransitionFinished() {
     showDailyBoundsLayer(DailyShowType::Automatic);
     offerVideoIfReady();
     keepPicturesOf(BandNameLayer::kLayout);
+    keepPictures(PicturesAhead::instance().of(kGuideName));
 }
 
 void MapScene::scrollToNextModule() {

@@ -56,6 +56,8 @@ protected:
 
 private:
     static constexpr const char* kGuideTimer = "key_show_guide";
+    // What the record of pictures ahead knows the guide by.
+    static constexpr const char* kGuideName = "guide";
     static constexpr int kBarZ = 110;
 
     void initUi();

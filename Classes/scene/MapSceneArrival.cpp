@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/PicturesAhead.h"
 #include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/io/Store.h"
@@ -80,7 +81,10 @@ void MapScene::showGuide(const char* picture, const char* boneName) {
     const bool onLeftHalf =
         scrollView->content()->toLocal(getWorldVec2ByBone(boneName)).x < scrollView->contentSize().width / 2;
     onLeftHalf ? scrollView->scrollToLeft() : scrollView->scrollToRight();
-    GuideLayer::showGuideWithImageFileAndPosition(this, picture, getWorldVec2ByBone(boneName));
+    PicturesAhead::instance().build(kGuideName, [&] {
+        GuideLayer::showGuideWithImageFileAndPosition(this, picture, getWorldVec2ByBone(boneName));
+        return this;
+    });
 }
 
 Vec2 MapScene::getWorldVec2ByBone(const char* boneName) const {

@@ -12,6 +12,8 @@
 class PhotoLayer : public engine::Layer {
 public:
     enum ButtonTag { kBackTag = 4080, kCameraTag, kSaveTag, kShareTag, kNextTag };
+    // What the record of pictures ahead knows the scene by.
+    static constexpr const char* kName = "photo";
 
     static PhotoLayer* create() { return engine::create<PhotoLayer>(); }
     static engine::Scene* createScene();

@@ -46,8 +46,12 @@ bool StudioLayer::initWithFile(const std::string& path) {
 }
 
 void StudioLayer::keepPicturesOf(const std::string& layout) {
+    keepPictures(picturesOfLayout(layout));
+}
+
+void StudioLayer::keepPictures(const std::vector<std::string>& paths, int halvings) {
     TextureCache::instance().loadAllPresentAsync(
-        picturesOfLayout(layout), 0, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
+        paths, halvings, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
             if (!layer) return;
             std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
         });

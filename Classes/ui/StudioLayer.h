@@ -63,6 +63,8 @@ protected:
     // Has the pictures of a dialog's layout decoded away from the frame and keeps them while this layer lives, so that
     // the dialog opens in the frame of its tap without waiting for them.
     void keepPicturesOf(const std::string& layout);
+    // With their halved copies, for pictures that will be drawn small.
+    void keepPictures(const std::vector<std::string>& paths, int halvings = 0);
 
     // When set, these take the place of the hooks.
     ButtonCallback buttonCallback;

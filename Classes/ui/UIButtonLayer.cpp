@@ -2,6 +2,7 @@
 
 #include "app/GameNames.h"
 #include "app/GamePlatform.h"
+#include "app/PicturesAhead.h"
 #include "app/SceneEnter.h"
 #include "component/helper/Pulse.h"
 #include "data/SuitDataCenter.h"
@@ -16,6 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr int kDialogZ = 100;
+constexpr const char* kSuitsButton = "btn_suit";
 
 void offer(Widget* widget, bool offered) {
     if (!widget) return;
@@ -39,7 +41,9 @@ bool UIButtonLayer::init(const std::string& path, bool preview) {
     setPreviewEnable(preview);
     initPreview();
     applyPlatformRules();
-    if (!SuitDataCenter::getInstance()->didViewedAllGiftSuitComponent()) addNewTips("btn_suit");
+    if (!SuitDataCenter::getInstance()->didViewedAllGiftSuitComponent()) addNewTips(kSuitsButton);
+    if (findView<Button>(kSuitsButton))
+        keepPictures(PicturesAhead::instance().of(SuitPreviewLayer::kName), SuitPreviewLayer::kHalvings);
     return true;
 }
 
@@ -78,7 +82,7 @@ const char* UIButtonLayer::handleCommonButton(const std::string& name) {
             this, "rateus_in", [] { RKSystemFunction().rateUs(); }, nullptr, {}, "res/rateus_c.csb");
         return "sound/ui/bt_pop.mp3";
     }
-    if (name == "btn_suit") {
+    if (name == kSuitsButton) {
         showSuitPreviewLayer();
         return nullptr;
     }
@@ -144,5 +148,6 @@ void UIButtonLayer::playRewardBtnAnimate() {
 }
 
 void UIButtonLayer::showSuitPreviewLayer() {
-    addToUILayer(SuitPreviewLayer::create(), kDialogZ);
+    addToUILayer(PicturesAhead::instance().build(SuitPreviewLayer::kName, [] { return SuitPreviewLayer::create(); }),
+                 kDialogZ);
 }

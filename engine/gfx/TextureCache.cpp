@@ -20,9 +20,22 @@ Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& na
     return pixels ? Texture::fromPixels(std::move(*pixels), name) : nullptr;
 }
 
+// Decoded pixels that wait for the main thread to upload them hold this much memory at most, unless one picture is
+// larger: a scene's pictures, loaded all at once, would otherwise be held twice, as pixels and as textures.
+constexpr std::size_t kMostBytesWaiting = 16 << 20;
+
+std::size_t bytesOf(const std::optional<Texture::Pixels>& pixels) {
+    if (!pixels) return 0;
+    const auto bytesOfImage = [](const Image& image) { return image.pixels().size_bytes(); };
+    std::size_t bytes = bytesOfImage(pixels->premultiplied);
+    for (const Image& half : pixels->halved) bytes += bytesOfImage(half);
+    return bytes;
+}
+
 }  // namespace
 
-// Runs jobs one after another on a thread of its own, and finishes them before it goes.
+// Runs jobs one after another on a thread of its own, and finishes them before it goes. It starts no job while the
+// pixels that it has decoded and the main thread has yet to take exceed their limit.
 class TextureCache::Loader {
 public:
     // A loader that holds its jobs works only while somebody waits for it.
@@ -34,22 +47,39 @@ public:
         m_changed.notify_all();
     }
 
+    // Until there is nothing to do, or nothing until the main thread has taken some pixels.
     void waitUntilIdle() {
         std::unique_lock lock(m_mutex);
         m_awaited = true;
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_jobs.empty(); });
+        m_changed.wait(lock, [this] { return m_jobs.empty() || (!m_isWorking && isFull()); });
         m_awaited = false;
     }
 
+    // Both by any thread.
+    void noteDecoded(std::size_t bytes) {
+        const std::lock_guard lock(m_mutex);
+        m_bytesWaiting += bytes;
+    }
+    void noteTaken(std::size_t bytes) {
+        const std::lock_guard lock(m_mutex);
+        m_bytesWaiting -= std::min(bytes, m_bytesWaiting);
+        m_changed.notify_all();
+    }
+
 private:
+    bool isFull() const { return m_bytesWaiting > kMostBytesWaiting; }
+
     void work(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
-        while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty() && (m_awaited || !m_holdsJobs); })) {
+        const auto isDue = [this] { return !m_jobs.empty() && (m_awaited || !m_holdsJobs) && !isFull(); };
+        while (m_changed.wait(lock, stop, isDue)) {
             const std::function<void()> job = std::move(m_jobs.front());
+            m_isWorking = true;
             lock.unlock();
             job();
             lock.lock();
+            m_isWorking = false;
             m_jobs.pop_front();
             m_changed.notify_all();
         }
@@ -57,6 +87,8 @@ private:
 
     const bool m_holdsJobs;
     bool m_awaited = false;
+    bool m_isWorking = false;
+    std::size_t m_bytesWaiting = 0;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::deque<std::function<void()>> m_jobs;  // The first stays while it runs.
@@ -82,7 +114,10 @@ std::vector<Ref<Texture>> TextureCache::loadAllPresent(const std::vector<std::st
         if (!request.cached) request.pixels = std::async(std::launch::async, decode, request.file, halvings);
     }
     std::vector<Ref<Texture>> textures;
-    for (Request& request : requests) textures.push_back(complete(request));
+    for (Request& request : requests) {
+        if (m_loadWatcher) m_loadWatcher(request.path, !request.cached);
+        textures.push_back(complete(request));
+    }
     return textures;
 }
 
@@ -129,13 +164,16 @@ void TextureCache::decodeAway(std::vector<Request> requests, int halvings) {
     for (Request& request : requests) {
         Work& each = work->emplace_back(request.cached ? "" : request.file);
         request.pixels = each.result.get_future();
+        request.isAway = true;
         m_requests.push_back(std::move(request));
     }
 
     if (!m_loader) m_loader = std::make_unique<Loader>(m_holdsLoads);
-    m_loader->post([this, work, halvings] {
-        const auto finish = [halvings](Work& each) {
-            each.result.set_value(each.file.empty() ? std::nullopt : decode(each.file, halvings));
+    m_loader->post([this, work, halvings, loader = m_loader.get()] {
+        const auto finish = [halvings, loader](Work& each) {
+            std::optional<Texture::Pixels> pixels = each.file.empty() ? std::nullopt : decode(each.file, halvings);
+            loader->noteDecoded(bytesOf(pixels));
+            each.result.set_value(std::move(pixels));
         };
         std::vector<std::future<void>> decoding;
         for (Work& each : *work) {
@@ -200,6 +238,7 @@ Texture* TextureCache::held(const std::string& entry) const {
 
 Texture* TextureCache::loadFile(const std::string& file, const std::string& path) {
     Texture* texture = held(file);
+    if (m_loadWatcher) m_loadWatcher(path, !texture);
     return texture ? texture : keep(file, upload(decode(file), path));
 }
 
@@ -209,9 +248,13 @@ Texture* TextureCache::keep(const std::string& entry, const Ref<Texture>& textur
 }
 
 Ref<Texture> TextureCache::complete(Request& request) {
+    std::optional<Texture::Pixels> pixels = request.pixels.valid() ? request.pixels.get() : std::nullopt;
+    const std::size_t bytes = bytesOf(pixels);
+    Ref<Texture> texture = request.cached ? request.cached.get() : held(request.file);
     // The same file may have been loaded in the meantime.
-    if (Texture* texture = request.cached ? request.cached.get() : held(request.file)) return texture;
-    return keep(request.file, upload(request.pixels.get(), request.path));
+    if (!texture) texture = keep(request.file, upload(std::move(pixels), request.path));
+    if (request.isAway && m_loader) m_loader->noteTaken(bytes);
+    return texture;
 }
 
 // Only what was asked for before: a request made by a completion reports in a later update, however soon it is ready.

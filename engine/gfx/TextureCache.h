@@ -20,6 +20,8 @@ public:
     // Gets null when the file could not be loaded.
     using Completion = std::function<void(Texture*)>;
     using AllCompletion = std::function<void(std::vector<Ref<Texture>>)>;
+    // Told the path that a picture was asked for by, and whether it had to be decoded for it.
+    using LoadWatcher = std::function<void(const std::string& path, bool decoded)>;
 
     static TextureCache& instance() { return immortal<TextureCache>(); }
     TextureCache();
@@ -40,8 +42,12 @@ public:
     void loadAsync(const std::string& path, Completion completion);
     // One after another, each reporting in a later update than the one before, so that no frame uploads two.
     void loadInTurn(std::vector<std::string> paths, const Completion& each = {});
-    // Blocks until the loader is idle, so that the next update reports every request made so far.
+    // Blocks until the loader is idle, so that the next update reports every request made so far; or, when the pixels
+    // decoded for the requests fill the memory kept for them, those that fit.
     void waitForLoads();
+    // Told of every picture that is loaded on the main thread from now on, found in the cache or decoded, which is
+    // what a frame waits for. An empty watcher stops it.
+    void watchLoads(LoadWatcher watcher) { m_loadWatcher = std::move(watcher); }
     // Makes requests start only in `waitForLoads`, so that the frame they report in does not depend on any timing.
     void holdLoads() { m_holdsLoads = true; }
 
@@ -65,6 +71,7 @@ private:
         Ref<Texture> cached;
         std::future<std::optional<Texture::Pixels>> pixels;
         Completion completion;
+        bool isAway = false;  // Decoded by the loader, which counts its pixels until they are taken.
     };
 
     // A file's entry is its full path, so that all its names share one texture.
@@ -81,6 +88,7 @@ private:
     std::deque<Request> m_requests;
     std::unique_ptr<Loader> m_loader;
     bool m_holdsLoads = false;
+    LoadWatcher m_loadWatcher;
 };
 
 }  // namespace engine

@@ -36,6 +36,14 @@ void addSearchPath(std::string_view folder) {
     if (std::ranges::find(paths.folders, full) == paths.folders.end()) paths.folders.push_back(std::move(full));
 }
 
+std::string nameInAssets(const std::string& file) {
+    auto& paths = immortal<SearchPaths>();
+    const std::shared_lock lock(paths.mutex);
+    if (paths.folders.empty()) return file;
+    const fs::path relative = fs::path(file).lexically_relative(paths.folders.front());
+    return relative.empty() || *relative.begin() == ".." ? file : relative.string();
+}
+
 std::optional<std::string> findFile(std::string_view name) {
     auto& paths = immortal<SearchPaths>();
     const std::shared_lock lock(paths.mutex);

@@ -18,6 +18,10 @@ void addSearchPath(std::string_view folder);
 [[nodiscard]] std::optional<std::string> findFile(std::string_view name);
 [[nodiscard]] bool fileExists(std::string_view name);
 
+// The name of a found file within the asset root, which finds it whatever the search paths are. A file outside the
+// root keeps its full path.
+[[nodiscard]] std::string nameInAssets(const std::string& file);
+
 // As `findFile`, for a file that ought to be there: a missing one is logged and traced.
 [[nodiscard]] std::optional<std::string> requireFile(std::string_view name);
 // The file's bytes. Nothing, after one log line, when it is missing or cannot be read.

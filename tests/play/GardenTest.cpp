@@ -3,6 +3,7 @@
 #include "data/IRCManager.h"
 #include "depends/component/data/GameData.h"
 #include "engine/core/Format.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Fade.h"
 #include "play/Play.h"
 #include "scene/FloricultureScene.h"
@@ -10,6 +11,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -95,6 +97,22 @@ TEST_F(Garden, TheFirstFlowerGrowsFromSeedToSuitAcrossARestart) {
     tap("btn_rateit");
     waitForScene("DressUpScene");
     waitUntil([] { return GameData::getInstance()->getIndexByType("dress") == 11; });
+}
+
+TEST_F(Garden, ALevelComesWithoutDecodingItsPicturesInItsFrame) {
+    prepare(1, 4);
+    enterGarden();
+    tend();
+    std::vector<std::string> decoded;
+    TextureCache::instance().watchLoads([&](const std::string& path, bool isNew) {
+        if (isNew) decoded.push_back(path);
+    });
+    shiftClock(info()->getUpdateTime());
+    skip();
+    TextureCache::instance().watchLoads({});
+    EXPECT_EQ(level(), 5);
+    EXPECT_TRUE(shows(withImage("lv4/1.png")));
+    EXPECT_THAT(decoded, IsEmpty());
 }
 
 TEST_F(Garden, AFlowerThatRipenedWhileSheWasAwayOffersItsSuitDespiteTheFade) {

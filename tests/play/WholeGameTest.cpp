@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/PicturesAhead.h"
 #include "data/FlowerConfig.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
@@ -12,11 +13,14 @@
 #include "engine/gfx/Renderer.h"
 #include "play/Play.h"
 #include "playtest/monkey/Walker.h"
+#include "scene/PhotoLayer.h"
 #include "scene/garden/FlowerPot.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -133,6 +137,7 @@ protected:
         takeAndSaveAPhoto(find(withImage("btn_photos.png")));
         std::ofstream(options.data / "balance.txt") << balance();
         expectDrawnAhead();
+        expectDecodedAhead();
     }
 
     // Whatever she saw was drawn at the launch, or the first frame of it would stall.
@@ -143,6 +148,18 @@ protected:
         for (const PipelineState& state : drawn.states()) {
             EXPECT_TRUE(shipped.contains(drawn.programs()[state.program], state))
                 << "not in the record: " << drawn.programs()[state.program].fragment;
+        }
+    }
+
+    // Each scene she entered found the pictures of the record decoded ahead, or the frame that builds it would stall.
+    // What she wears, and so what the record's lap never saw, may still be decoded there.
+    static void expectDecodedAhead() {
+        PicturesAhead& ahead = PicturesAhead::instance();
+        ASSERT_TRUE(ahead.decoded().contains("spa") && ahead.decoded().contains(PhotoLayer::kName));
+        for (const auto& [scene, pictures] : ahead.decoded()) {
+            ASSERT_FALSE(ahead.of(scene).empty()) << scene;
+            for (const std::string& picture : pictures)
+                EXPECT_THAT(ahead.of(scene), Not(Contains(picture))) << "decoded in building " << scene;
         }
     }
 };

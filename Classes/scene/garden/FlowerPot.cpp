@@ -26,6 +26,12 @@ Skeleton* create(int flowerId) {
     return pot;
 }
 
+std::vector<std::string> picturesOfLevel(int flowerId, int level) {
+    if (level == kFlowerSeedLevel) return {formatText("label/label_%d.png", flowerId)};
+    if (level < kFirstPicturedLevel) return {};
+    return {formatText("lv%d/%d.png", level - 1, flowerId)};
+}
+
 void showLevel(Skeleton& pot, int flowerId, int level) {
     const std::string key = formatText("lv%d", level - 1);
     const bool pictured = level >= kFirstPicturedLevel;

@@ -26,8 +26,6 @@ constexpr long kPlainLook = 0;
 constexpr int kOverCardZ = 100;
 constexpr float kModelY = 280;
 constexpr float kModelScale = 0.4f;
-// At that size most of her pictures are drawn at half theirs, and the smallest pieces at a quarter.
-constexpr int kHalvings = 2;
 constexpr Rect kStrip{40, 50, 535, 166};
 constexpr float kStripGap = 20;
 constexpr float kVideoDelay = 0.25f;

@@ -11,6 +11,10 @@ class SuitPreviewLayer : public StudioLayer, public IconCache {
 public:
     static constexpr int kNewDotTag = 10233;
     static constexpr int kOwnedMarkTag = 6666;
+    // What the record of pictures ahead knows it by.
+    static constexpr const char* kName = "suits";
+    // Her model is drawn so small that most of her pictures show at half their size, and the smallest at a quarter.
+    static constexpr int kHalvings = 2;
 
     static SuitPreviewLayer* create() { return engine::create<SuitPreviewLayer>(); }
     virtual bool init();

@@ -39,6 +39,23 @@ TEST_F(Loading, WaitsForEveryPictureAndDropsUnusedOnes) {
     EXPECT_TRUE(TextureCache::instance().find("next.png"));
 }
 
+// Building one part of a scene may drop the pictures that only the cache holds, such as those of its other parts.
+TEST_F(Loading, HoldsThePicturesLoadedAheadUntilTheSceneIsBuiltAndNoLonger) {
+    stage.writePicture("next.png", {4, 4});
+    bool wasHeld = false;
+    manager.setNextScene([&] {
+        TextureCache::instance().removeUnused();
+        wasHeld = TextureCache::instance().find("next.png") != nullptr;
+        return ++built, Scene::create();
+    });
+    manager.replaceLoaing(manager.getLoadingScene(LoadingLayerBase::create()), {"next.png"});
+    stage.wait(3.5f);
+    ASSERT_EQ(built, 1);
+    EXPECT_TRUE(wasHeld);
+    TextureCache::instance().removeUnused();
+    EXPECT_FALSE(TextureCache::instance().find("next.png"));
+}
+
 TEST_F(Loading, AClockSetBackDoesNotHoldIt) {
     manager.replaceLoaing(LoadingLayerBase::create());
     pinWallClock(wallClockMillis() - 86'400'000);

@@ -80,6 +80,19 @@ TEST_F(TextureCacheTest, EveryAsynchronousLoadReportsLaterAndInOrder) {
     EXPECT_THAT(reports, ElementsAre(loaded, nullptr, cached, nullptr, loaded));
 }
 
+// Or a scene's pictures would all be held twice at once, as pixels and as textures.
+TEST_F(TextureCacheTest, ALoaderFullOfPixelsDecodesNoMoreUntilTheFrameHasTakenThem) {
+    const std::vector<std::string> paths{"a.png", "b.png", "c.png"};
+    for (const std::string& path : paths) stage.writePicture(path, {1500, 1500});  // 9 MB each.
+    std::vector<Texture*> reports;
+    for (const std::string& path : paths) cache.loadAsync(path, [&](Texture* texture) { reports.push_back(texture); });
+    stage.step();
+    EXPECT_EQ(reports.size(), 2u);
+    stage.step();
+    EXPECT_THAT(reports, ElementsAre(cache.find("a.png"), cache.find("b.png"), cache.find("c.png")));
+    EXPECT_NE(reports.back(), nullptr);
+}
+
 TEST_F(TextureCacheTest, PicturesLoadedTogetherAwayFromTheFrameReportAllAtOnce) {
     stage.writePicture("new.png", {300, 200});
     stage.writePicture("cached.png", {4, 4});

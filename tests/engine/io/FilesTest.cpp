@@ -36,6 +36,17 @@ TEST(Files, LooksInTheRootThenInTheSearchPathsInOrder) {
     EXPECT_EQ(readFile((sandbox.assetFolder() / "res/Two words.txt").native()), "res");
 }
 
+TEST(Files, NameAFoundFileWithinTheRootSoThatItIsFoundWithoutItsSearchPath) {
+    Sandbox sandbox;
+    sandbox.writeFile("res/deep/one.png", "");
+    addSearchPath("res");
+    const std::string found = findFile("deep/one.png").value();
+    EXPECT_EQ(nameInAssets(found), "res/deep/one.png");
+    EXPECT_EQ(nameInAssets("/elsewhere/two.png"), "/elsewhere/two.png");
+    setAssetRoot(sandbox.assetFolder());
+    EXPECT_EQ(findFile(nameInAssets(found)), found);
+}
+
 TEST(Files, ReportsAMissingFileButNotAProbe) {
     Sandbox sandbox;
     sandbox.writeFile("folder/file", "");
