@@ -32,26 +32,8 @@ SceneFactory fadingInto(SceneFactory factory) {
     return [factory = std::move(factory)] { return SceneManager::withDefaultTransition(factory()); };
 }
 
+// What the log and the record of pictures ahead call the scene.
 const char* nameOf(SceneEnter::SceneType type) {
-    using enum SceneEnter::SceneType;
-    switch (type) {
-        case Home: return "home";
-        case Map: return "map";
-        case Spa: return "spa";
-        case MakeUp: return "make-up";
-        case DressUp: return "dress-up";
-        case Garden: return "garden";
-        case Photo: return "photo";
-    }
-    return "unknown";
-}
-
-SceneFactory dressUpIn(long suitIndex) {
-    return fadingInto([suitIndex] { return DressUpScene::createScene(suitIndex); });
-}
-
-// What the record of pictures ahead knows the scene by.
-std::string nameOf(SceneEnter::SceneType type) {
     using enum SceneEnter::SceneType;
     switch (type) {
         case Home: return "home";
@@ -62,7 +44,11 @@ std::string nameOf(SceneEnter::SceneType type) {
         case Garden: return "garden";
         case Photo: return PhotoLayer::kName;
     }
-    return "scene " + std::to_string(static_cast<int>(type));
+    return "unknown";
+}
+
+SceneFactory dressUpIn(long suitIndex) {
+    return fadingInto([suitIndex] { return DressUpScene::createScene(suitIndex); });
 }
 
 }  // namespace
