@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/io/SaveFolder.h"
 #include "engine/scene/Director.h"
@@ -30,8 +34,27 @@ void Play::loseAsset(const std::string& path) {
     tolerate(path);
 }
 
+namespace {
+
+// A child of a fork has only the thread that forked, and any lock that another thread held then stays taken in it for
+// good. The thread that syncs saves ends when it has done its work, but it may still be on its way out, holding a
+// lock of the runtime's own; so a fork waits until it has gone.
+void waitUntilAlone() {
+    waitForSyncs();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto threads = [] {
+        const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+        return std::distance(begin(tasks), end(tasks));
+    };
+    while (threads() > 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
 void Play::earlierRun(const std::function<void()>& run) {
     if (isRunning()) throw std::runtime_error("An earlier run must come before the launch");
+    waitUntilAlone();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
