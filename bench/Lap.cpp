@@ -41,6 +41,18 @@ void Lap::play() {
     playMap();
 }
 
+void Lap::playAgain() {
+    playShelf(Screen::Spa, "spa");
+    playShelf(Screen::MakeUp, "make-up");
+    playDressUp();
+    revisitGarden();
+    playCollage();
+    arriveAt(Screen::Map, "map");
+    browse();
+    m_walker.goTo(Screen::Home);
+    look("home");
+}
+
 void Lap::playHome() {
     m_announce("splash");
     m_player.waitForScene("HomeScene");
@@ -105,6 +117,11 @@ void Lap::playGarden() {
     m_player.tap(m_player.find(inside("help_bg", named("btn_cloes"))));
     for (std::size_t pot = 0; pot < kSeedPackets.size(); ++pot) growFlower(pot);
     look("garden");
+    browse();
+}
+
+void Lap::revisitGarden() {
+    arriveAt(Screen::Garden, "garden");
     browse();
 }
 

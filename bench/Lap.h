@@ -20,6 +20,9 @@ public:
 
     // Throws std::runtime_error when the game does not let her through.
     void play();
+    // Once she has played a lap, and is home again: the same screens, now that she knows them, and without growing
+    // flowers or claiming a day. Each of them comes back to what its first visit built.
+    void playAgain();
 
 private:
     void playHome();
@@ -28,6 +31,7 @@ private:
     void playShelf(Screen screen, const std::string& name);
     void playDressUp();
     void playGarden();
+    void revisitGarden();
     void playCollage();
     void playMap();
 

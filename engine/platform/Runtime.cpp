@@ -35,12 +35,14 @@ constexpr float kLongestFrame = 0.1f;
 // A request to end that comes as a signal may reach any thread of the host, and then does not wake this one.
 constexpr int kBackgroundNapMillis = 250;
 
-// Pictures pass through buffers of megabytes. By default each would be fresh from the system, and touching its pages
-// for the first time can take longer than decoding into them.
-void reuseLargeBuffers() {
-    constexpr int kLargestReused = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargestReused);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargestReused);
+// Pictures pass through buffers of megabytes: decoded pixels, and the driver's copy of each texture. Each of those is
+// mapped from the system on its own and given back as soon as it is freed. Kept in the heap instead, what a scene
+// that has gone freed would stay resident in pieces that little else fits, tens of megabytes of them. Fresh pages
+// cost their first touch, which falls on the loader's threads as they decode, and on an upload in a frame.
+void mapLargeBuffers() {
+    constexpr int kLargestInHeap = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestInHeap);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestInHeap);
 }
 
 std::atomic<bool> endAsked = false;
@@ -84,7 +86,7 @@ int Runtime::run(const LaunchOptions& options) {
 }
 
 bool Runtime::launch(const LaunchOptions& options) {
-    reuseLargeBuffers();
+    mapLargeBuffers();
     setVerboseLog(options.verbose);
     srand48(options.seed ? *options.seed : std::random_device()());
     setAssetRoot(options.assetRoot);
