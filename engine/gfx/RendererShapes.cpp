@@ -98,6 +98,7 @@ void Renderer::drawMesh(const Material& material, std::span<const Vertex> vertic
         if (indices.empty() || tint.a == 0) return;
     }
     const Color color = tint.premultiplied();
+    // A mesh's coordinates span the picture, and the texture may store only a part of it.
     const Texture* cropped = material.texture && material.texture->isCropped() ? material.texture : nullptr;
     m_vertices.clear();
     for (const Vertex& vertex : vertices) {

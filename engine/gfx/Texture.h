@@ -21,6 +21,7 @@ public:
     // Pixels made ready for the GPU. Any thread may prepare them, and for a picture that will be drawn small, its
     // halved copies too, which the GPU would otherwise make in the middle of a frame.
     struct Pixels {
+        // Whether a large picture leaves out its transparent margins, for a texture that stores only the rest.
         enum class Margins { Kept, LeftOutOfLarge };
 
         explicit Pixels(Image image, int halvings = 0, Margins margins = Margins::Kept);
