@@ -54,9 +54,8 @@ void Batch::removeTriangles(const std::function<bool(const Rect&)>& isUnwanted) 
 }
 
 void Batch::exchangeTexture(Texture& texture, Vec2 corner) {
-    const Vec2 from = m_texture->size().vec();
-    const Vec2 to = texture.size().vec();
-    for (Vertex& vertex : m_vertices) vertex.uv = (corner + vertex.uv * from) / to;
+    const Vec2 from = m_texture->stored().size().vec();
+    for (Vertex& vertex : m_vertices) vertex.uv = texture.texCoordOf(corner + vertex.uv * from);
     m_texture = &texture;
 }
 

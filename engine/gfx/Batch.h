@@ -52,7 +52,8 @@ public:
     bool absorb(const Batch& other);
     void removeTriangles(const std::function<bool(const Rect& box)>& isUnwanted);
 
-    // These two are for others that paint the same. The corner is where the old texture lies in the new.
+    // These two are for others that paint the same. The corner is where what the old texture stores lies in the new
+    // picture.
     void exchangeProgram(Program* program) { m_program = program; }
     void exchangeTexture(Texture& texture, Vec2 corner);
 

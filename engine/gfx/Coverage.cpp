@@ -39,8 +39,10 @@ Run cellsBetween(float from, float to, int count) {
 
 }  // namespace
 
-Coverage::Coverage(const Image& image)
-    : m_columns((image.width() + kCellSide - 1) / kCellSide), m_rows((image.height() + kCellSide - 1) / kCellSide) {
+Coverage::Coverage(const Image& image, Vec2 origin, Size picture)
+    : m_origin(origin),
+      m_columns((image.width() + kCellSide - 1) / kCellSide),
+      m_rows((image.height() + kCellSide - 1) / kCellSide) {
     m_cells.resize(static_cast<std::size_t>(m_columns) * m_rows);
     Run across{image.width(), 0};
     Run down{image.height(), 0};
@@ -58,19 +60,21 @@ Coverage::Coverage(const Image& image)
             }
         }
     }
-    m_solid = std::ranges::count(m_cells, kOpaque) == std::ssize(m_cells);
+    m_solid =
+        Size(image.width(), image.height()) == picture && std::ranges::count(m_cells, kOpaque) == std::ssize(m_cells);
     if (down.first >= down.end) return;
     m_bounds = Rect(across.first - kMargin, down.first - kMargin, across.end - across.first + 2 * kMargin,
                     down.end - down.first + 2 * kMargin)
                    .intersection({0, 0, image.width(), image.height()});
+    m_bounds = Rect(m_bounds.origin() + origin, m_bounds.size());
 }
 
 Opacity Coverage::opacityIn(const Rect& area) const {
     if (m_solid) return Opacity::Opaque;
     if (m_bounds.isEmpty() || !m_bounds.intersects(area)) return Opacity::Transparent;
     if (m_cells.empty()) return Opacity::Mixed;
-    const Run columns = cellsBetween(area.x, area.right(), m_columns);
-    const Run rows = cellsBetween(area.y, area.top(), m_rows);
+    const Run columns = cellsBetween(area.x - m_origin.x, area.right() - m_origin.x, m_columns);
+    const Run rows = cellsBetween(area.y - m_origin.y, area.top() - m_origin.y, m_rows);
     std::uint8_t seen = 0;
     for (int row = rows.first; row < rows.end && Opacity{seen} != Opacity::Mixed; ++row) {
         for (int column = columns.first; column < columns.end; ++column) seen |= m_cells[row * m_columns + column];

@@ -17,7 +17,9 @@ class Coverage {
 public:
     // Of a picture of which nothing more is known than that it is transparent outside `bounds`.
     explicit Coverage(const Rect& bounds = {}) : m_bounds(bounds) {}
-    explicit Coverage(const Image& image);
+    explicit Coverage(const Image& image) : Coverage(image, {}, {image.width(), image.height()}) {}
+    // Of a picture that is transparent but for `part`, whose top-left corner lies at `origin`.
+    Coverage(const Image& part, Vec2 origin, Size picture);
 
     const Rect& bounds() const { return m_bounds; }
     // No pixel lets anything through.
@@ -30,6 +32,7 @@ private:
     bool m_solid = false;
     // A coarse map of the picture: the `Opacity` of each small square.
     std::vector<std::uint8_t> m_cells;
+    Vec2 m_origin{0, 0};  // Of the first cell.
     int m_columns = 0;
     int m_rows = 0;
 };

@@ -19,7 +19,7 @@ bool encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
 }
 
-// A convex polygon on the surface. Until it is added to a batch, its `uv` are pixels of a pane's texture.
+// A convex polygon on the surface. Until it is added to a batch, its `uv` are pixels of a pane's picture.
 class Piece {
 public:
     Piece(const Rect& rect, const Affine& toTexture, Color color) {
@@ -33,10 +33,10 @@ public:
         keepSide([&](Vec2 pixel) { return source.top() - pixel.y; });
     }
 
-    void addTo(Batch& batch, Vec2 textureSize) {
+    void addTo(Batch& batch, const Pane& pane) {
         static constexpr std::array<std::uint16_t, 18> kFan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
         if (m_count < 3) return;
-        for (Vertex& corner : m_corners) corner.uv /= textureSize;
+        for (Vertex& corner : m_corners) corner.uv = pane.texCoordOf(corner.uv);
         batch.add(std::span(m_corners).first(m_count), std::span(kFan).first((m_count - 2) * 3));
     }
 
@@ -84,7 +84,7 @@ void cutPane(const Pane& pane, Batch& batch, TileCover& cover) {
     for (const Rect& rect : cover.layBehind(pane.placement.apply(pane.source).intersection(batch.clip()), opacityOf)) {
         Piece piece(rect, toTexture, pane.color);
         piece.cutTo(pane.source);
-        piece.addTo(batch, pane.textureSize);
+        piece.addTo(batch, pane);
     }
 }
 

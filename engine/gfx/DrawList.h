@@ -12,14 +12,15 @@ namespace engine {
 
 // A rectangle of a texture, or of plain colour, in its place on the surface.
 struct Pane {
-    Rect source;
+    Rect source;  // In pixels of the picture.
     Affine placement;
-    Vec2 textureSize{1, 1};
-    Color color;         // Premultiplied.
-    bool trims = false;  // Where its texture is transparent it need not be drawn.
-    bool hides = false;  // Where its texture is opaque, what was drawn before need not be.
+    Rect stored{0, 0, 1, 1};  // The pixels that the texture holds, which it samples from 0 to 1.
+    Color color;              // Premultiplied.
+    bool trims = false;       // Where its texture is transparent it need not be drawn.
+    bool hides = false;       // Where its texture is opaque, what was drawn before need not be.
 
-    Vertex vertexAt(Vec2 pixel) const { return {placement.apply(pixel), pixel / textureSize, color}; }
+    Vertex vertexAt(Vec2 pixel) const { return {placement.apply(pixel), texCoordOf(pixel), color}; }
+    Vec2 texCoordOf(Vec2 pixel) const { return (pixel - stored.origin()) / stored.size().vec(); }
     std::array<Vertex, 4> corners() const;
     // Cutting a small one would cost more than it saves.
     bool isLarge() const;

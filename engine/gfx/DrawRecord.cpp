@@ -193,7 +193,10 @@ struct Target {
 
 TextureTraits traitsOf(const Texture& texture) {
     const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
-    return {isPowerOfTwo(texture.width()), isPowerOfTwo(texture.height()), texture.filter(), texture.hasMipmaps()};
+    // What the driver sees is the part that is stored.
+    const Rect& stored = texture.stored();
+    return {isPowerOfTwo(static_cast<int>(stored.width)), isPowerOfTwo(static_cast<int>(stored.height)),
+            texture.filter(), texture.hasMipmaps()};
 }
 
 DrawRecord DrawRecord::load(std::string_view name) {

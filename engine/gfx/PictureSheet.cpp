@@ -15,8 +15,9 @@ constexpr int kLargestArea = 200 * 200;
 // A screen with more pictures than fit must not have them copied anew in every frame.
 constexpr int kUsesBetweenStarts = 60;
 
+// A picture stored without its margins is a large one; a copy of what it stores would need its place as well.
 bool isSmall(const Texture& texture) {
-    return std::max(texture.width(), texture.height()) <= kLongestSide &&
+    return !texture.isCropped() && std::max(texture.width(), texture.height()) <= kLongestSide &&
            texture.width() * texture.height() <= kLargestArea;
 }
 

@@ -79,7 +79,7 @@ void Renderer::drawPicture(const Material& material, const Picture& picture, con
     if (shown.isEmpty() || (trims && tint.a == 0)) return;
     submit(material, {.source = shown,
                       .placement = transform * placementOf(picture),
-                      .textureSize = material.texture->size().vec(),
+                      .stored = material.texture->stored(),
                       .color = tint.premultiplied(),
                       .trims = trims});
 }
@@ -98,9 +98,12 @@ void Renderer::drawMesh(const Material& material, std::span<const Vertex> vertic
         if (indices.empty() || tint.a == 0) return;
     }
     const Color color = tint.premultiplied();
+    // A mesh's coordinates span the picture, and the texture may store only a part of it.
+    const Texture* cropped = material.texture && material.texture->isCropped() ? material.texture : nullptr;
     m_vertices.clear();
     for (const Vertex& vertex : vertices) {
-        m_vertices.push_back({transform.apply(vertex.position), vertex.uv, vertex.color * color});
+        const Vec2 uv = cropped ? cropped->texCoordOf(vertex.uv * cropped->size().vec()) : vertex.uv;
+        m_vertices.push_back({transform.apply(vertex.position), uv, vertex.color * color});
     }
     submit(material, m_vertices, indices);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Renderer.h"
@@ -14,6 +15,11 @@ namespace {
 
 // How far the levels in use spread a pixel, down to an eighth of the size.
 constexpr float kMipmapMargin = 16;
+// A picture of this many pixels or fewer is stored whole: leaving out its margins would save little. The sheet of
+// small pictures takes only whole ones.
+constexpr float kMostPixelsKeptWhole = 256 * 256;
+// Deeper halvings than this keep a picture whole: each would widen the stored part.
+constexpr int kMostHalvingsOfAPart = 6;
 
 std::size_t liveTextures = 0;
 std::size_t liveTextureBytes = 0;
@@ -50,14 +56,70 @@ Image halve(const Image& premultiplied) {
     return half;
 }
 
+Size halvedSize(Size size) {
+    return {std::ceil(size.width / 2), std::ceil(size.height / 2)};
+}
+
+// The part of a picture that holds all that it shows, halved as often as `step` says. Its corners lie on multiples
+// of `step` or on the picture's edges, so that the part, halved, gives the same pixels as the whole picture halved.
+// Its rim is transparent also when halved, with `step` transparent pixels between it and what it shows, since what
+// lies beyond a texture is what its rim holds.
+Rect partToStore(const Coverage& coverage, Size size, int step) {
+    const auto side = static_cast<float>(step);
+    // The bounds have a transparent pixel around what shows.
+    const Rect bounds = coverage.bounds();
+    if (bounds.isEmpty()) return {0, 0, std::min(side, size.width), std::min(side, size.height)};
+    const float margin = side - 1;
+    const auto down = [side, margin](float value) { return std::max(std::floor((value - margin) / side) * side, 0.f); };
+    const auto up = [side, margin](float value, float edge) {
+        return std::min(std::ceil((value + margin) / side) * side, edge);
+    };
+    const Vec2 low(down(bounds.x), down(bounds.y));
+    const Vec2 high(up(bounds.right(), size.width), up(bounds.top(), size.height));
+    return {low, Size(high - low)};
+}
+
+Image cut(const Image& image, const Rect& part) {
+    Image piece(static_cast<int>(part.width), static_cast<int>(part.height));
+    for (int y = 0; y < piece.height(); ++y) {
+        const auto row = image.pixels().subspan(
+            static_cast<std::size_t>(y + static_cast<int>(part.y)) * image.width() + static_cast<int>(part.x),
+            piece.width());
+        std::ranges::copy(row, piece.pixels().begin() + static_cast<std::ptrdiff_t>(y) * piece.width());
+    }
+    return piece;
+}
+
+void paste(const Image& piece, Vec2 at, Image& image) {
+    for (int y = 0; y < piece.height(); ++y) {
+        const auto row = piece.pixels().subspan(static_cast<std::size_t>(y) * piece.width(), piece.width());
+        std::ranges::copy(row, image.pixels().begin() +
+                                   (static_cast<std::ptrdiff_t>(y) + static_cast<int>(at.y)) * image.width() +
+                                   static_cast<int>(at.x));
+    }
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+}
+
 }  // namespace
 
-Texture::Pixels::Pixels(Image image, int halvings) : premultiplied(std::move(image)), coverage(premultiplied) {
+Texture::Pixels::Pixels(Image image, int halvings, Margins margins)
+    : size(image.width(), image.height()), stored({}, size), premultiplied(std::move(image)), coverage(premultiplied) {
+    halvings = std::max(halvings, 0);
+    if (margins == Margins::LeftOutOfLarge && size.width * size.height > kMostPixelsKeptWhole &&
+        halvings <= kMostHalvingsOfAPart) {
+        stored = partToStore(coverage, size, 1 << halvings);
+        if (stored != Rect({}, size)) premultiplied = cut(premultiplied, stored);
+    }
     if (!coverage.isSolid()) premultiplied.premultiply();
-    halved.reserve(std::max(halvings, 0));
+    halved.reserve(halvings);
+    Size level = size;
     for (const Image* larger = &premultiplied; std::ssize(halved) < halvings; larger = &halved.back()) {
-        if (larger->width() < 2 && larger->height() < 2) break;
+        if (level.width < 2 && level.height < 2) break;
         halved.push_back(halve(*larger));
+        level = halvedSize(level);
     }
 }
 
@@ -67,16 +129,18 @@ Ref<Texture> Texture::fromImage(Image image, std::string name) {
 
 Ref<Texture> Texture::fromPixels(Pixels pixels, std::string name) {
     if (!fitsGpu(pixels.premultiplied.width(), pixels.premultiplied.height(), name)) return nullptr;
-    Ref<Texture> texture = new Texture(pixels.premultiplied);
+    Ref<Texture> texture = new Texture(pixels.premultiplied, pixels.stored.origin(), pixels.size);
     texture->m_coverage = std::move(pixels.coverage);
     texture->m_name = std::move(name);
     texture->m_isAsLoaded = true;
     Texture* larger = texture.get();
     for (Image& half : pixels.halved) {
         if (!fitsGpu(half.width(), half.height(), texture->m_name)) break;
-        larger->m_halved = new Texture(half);
+        const Vec2 origin = larger->m_stored.origin() / 2.0f;
+        const Size size = halvedSize(larger->size());
+        larger->m_halved = new Texture(half, origin, size);
         larger = larger->m_halved.get();
-        larger->m_coverage = Coverage(half);
+        larger->m_coverage = Coverage(half, origin, size);
         larger->m_isAsLoaded = true;
     }
     return texture;
@@ -86,13 +150,13 @@ Ref<Texture> Texture::transparent(int width, int height) {
     return fitsGpu(width, height, "a blank one") ? new Texture(Image(width, height)) : nullptr;
 }
 
-Texture::Texture(const Image& premultiplied)
+Texture::Texture(const Image& premultiplied, Vec2 origin, Size size)
     : m_texture(GlName::generate(GlName::Kind::Texture)),
-      m_width(premultiplied.width()),
-      m_height(premultiplied.height()) {
+      m_width(static_cast<int>(size.width)),
+      m_height(static_cast<int>(size.height)),
+      m_stored(origin, Size(premultiplied.width(), premultiplied.height())) {
     glBindTexture(GL_TEXTURE_2D, glName());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied.pixels().data());
+    upload(premultiplied);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -120,6 +184,7 @@ void Texture::setFilter(Filter filter) {
 void Texture::generateMipmaps() {
     const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
     if (!expect(isPowerOfTwo(m_width) && isPowerOfTwo(m_height), "Mipmaps need sides that are powers of two")) return;
+    storeWhole();
     Image level = readPixels();
     bindForChange();
     for (int number = 1; level.width() > 1 || level.height() > 1; ++number) {
@@ -148,14 +213,16 @@ Texture* Texture::halved() {
 }
 
 void Texture::write(int x, int y, Image block) {
+    const Rect area(x, y, block.width(), block.height());
+    if (!encloses(innerPart(), area)) storeWhole();
     block.premultiply();
     bindForChange();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width(), block.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    block.pixels().data());
-    cover({x, y, block.width(), block.height()});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - static_cast<int>(m_stored.x), y - static_cast<int>(m_stored.y), block.width(),
+                    block.height(), GL_RGBA, GL_UNSIGNED_BYTE, block.pixels().data());
+    cover(area);
 }
 
-// Row 0 is the one at v = 0, as it was given.
+// Of the stored part. Row 0 is the one at v = 0, as it was given.
 Image Texture::readPixels() const {
     Renderer::instance().flush();
     GLint bound = 0;
@@ -163,10 +230,35 @@ Image Texture::readPixels() const {
     const GlName framebuffer = GlName::generate(GlName::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName(), 0);
-    Image image(m_width, m_height);
-    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    Image image(static_cast<int>(m_stored.width), static_cast<int>(m_stored.height));
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     return image;
+}
+
+// Within the picture's edges the stored part's rim stays transparent, since it is what shows beyond the part.
+Rect Texture::innerPart() const {
+    const Vec2 low(m_stored.x > 0 ? m_stored.x + 1 : 0, m_stored.y > 0 ? m_stored.y + 1 : 0);
+    const Vec2 high(m_stored.right() < m_width ? m_stored.right() - 1 : m_stored.right(),
+                    m_stored.top() < m_height ? m_stored.top() - 1 : m_stored.top());
+    return {low, Size(high - low)};
+}
+
+void Texture::storeWhole() {
+    if (!isCropped()) return;
+    Image whole(m_width, m_height);
+    paste(readPixels(), m_stored.origin(), whole);
+    liveTextureBytes -= bytes();
+    m_stored = rect();
+    liveTextureBytes += bytes();
+    glBindTexture(GL_TEXTURE_2D, glName());
+    upload(whole);
+}
+
+// Into the texture that is bound.
+void Texture::upload(const Image& premultiplied) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width(), premultiplied.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.pixels().data());
 }
 
 std::size_t Texture::liveCount() {
@@ -197,7 +289,7 @@ void Texture::cover(const Rect& area) {
 }
 
 std::size_t Texture::bytes() const {
-    const std::size_t topLevel = sizeof(Color) * m_width * m_height;
+    const std::size_t topLevel = sizeof(Color) * static_cast<std::size_t>(m_stored.width * m_stored.height);
     return m_hasMipmaps ? topLevel * 4 / 3 : topLevel;
 }
 

@@ -10,10 +10,12 @@
 namespace engine {
 namespace {
 
+// A file's picture is stored without its transparent margins: it is cut where it is decoded, which is away from the
+// frame for all but the pictures that a frame asks for itself.
 std::optional<Texture::Pixels> decode(const std::string& file, int halvings = 0) {
     std::optional<Image> image = Image::load(file);
     if (!image) return std::nullopt;
-    return Texture::Pixels(std::move(*image), halvings);
+    return Texture::Pixels(std::move(*image), halvings, Texture::Pixels::Margins::LeftOutOfLarge);
 }
 
 Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& name) {

@@ -33,7 +33,7 @@ void SmearClipping::setStencil(const Sprite* sprite) {
 }
 
 void SmearClipping::bindStencilTexture() {
-    bindPicture("s_texture_stencil", "v_texSize_stencil", *stencil);
+    bindPicture("stencil", *stencil);
 }
 
 void SmearClipping::setAlphaThreshold(float threshold) {

@@ -235,16 +235,21 @@ void SmearNode::bindAlphaValue(std::string_view uniform, float alpha) {
 }
 
 void SmearNode::bindPaintTexture() {
-    bindPicture("s_texture_paint", "v_texSize_paint", *paint);
+    bindPicture("paint", *paint);
 }
 
 void SmearNode::bindTargetTexture() {
-    bindPicture("s_texture_target", "v_texSize_target", *target);
+    bindPicture("target", *target);
 }
 
-void SmearNode::bindPicture(std::string_view sampler, std::string_view sizeUniform, const Sprite& sprite) {
-    GLProgramUtility::bindUniformVec2(paint, sizeUniform, sprite.size().vec());
-    GLProgramUtility::bindUniformTexture(paint, sampler, sprite.texture());
+void SmearNode::bindPicture(const std::string& role, const Sprite& sprite) {
+    const Texture* texture = sprite.texture();
+    const Rect part = texture ? texture->stored() : Rect(0, 0, 1, 1);
+    const Vec2 size = texture ? texture->size().vec() : Vec2(1, 1);
+    GLProgramUtility::bindUniformVec2(paint, "v_texSize_" + role, sprite.size().vec());
+    GLProgramUtility::bindUniformVec4(paint, "v_texPart_" + role,
+                                      glm::vec4(part.origin() / size, part.size().vec() / size));
+    GLProgramUtility::bindUniformTexture(paint, "s_texture_" + role, sprite.texture());
 }
 
 void SmearNode::bindTargetColor(glm::vec4 color) {

@@ -72,7 +72,9 @@ protected:
     virtual void initShader();
     void installShader(const std::string& name, const std::string& fragmentSource);
 
-    void bindPicture(std::string_view sampler, std::string_view sizeUniform, const engine::Sprite& sprite);
+    // The sprite's texture, its size and the part of it that is stored, for the uniforms of a role ("paint",
+    // "target", ...).
+    void bindPicture(const std::string& role, const engine::Sprite& sprite);
     void bindTargetColor(glm::vec4 color);
     void bindColorEnable(bool on);
     static glm::vec4 toFloats(engine::Color color) { return glm::vec4(color.r, color.g, color.b, color.a) / 255.f; }

@@ -31,7 +31,7 @@ void SmearSegment::setSegment(const std::string& path) {
 void SmearSegment::bindSegmentTexture() {
     // Filtering would invent colours along the borders of regions.
     segment->texture()->setFilter(Filter::Nearest);
-    bindPicture("s_texture_segment", "v_texSize_segment", *segment);
+    bindPicture("segment", *segment);
 }
 
 void SmearSegment::bindSegmentColor(glm::vec4 color) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "depends/component/smearnode/SmearBone.h"
 #include "depends/component/smearnode/SmearClipping.h"
 #include "depends/component/smearnode/SmearSegment.h"
@@ -184,6 +186,110 @@ TEST_F(SmearTest, ASegmentCanvasPaintsOnlyTheRegionOfItsColour) {
     for (const Vec2& outside : {Vec2(-0.5f, 10), Vec2(100, 10), Vec2(10, 0), Vec2(10, 60.5f), Vec2(1e20f, 10)})
         EXPECT_EQ(canvas->getPixelColor(outside), glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(SmearSegment::createWithSegment("missing.png", "target.png"), nullptr);
+}
+
+// A large picture from a file is stored without its transparent margins, which the shaders' lookups must allow for.
+TEST_F(SmearTest, LargePicturesStoredWithoutTheirMarginsPaintWhereWholeOnesDo) {
+    constexpr int kSide = 300;
+    const auto inside = [](Rect shown, const std::function<Color(int, int)>& colorAt) {
+        Image image(kSide, kSide);
+        for (int y = static_cast<int>(shown.y); y < shown.top(); ++y)
+            for (int x = static_cast<int>(shown.x); x < shown.right(); ++x) image.at(x, y) = colorAt(x, y);
+        return image;
+    };
+    const Image target = inside({40, 50, 230, 170}, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200};
+    });
+    const Image brush = inside({121, 107, 60, 50}, [](int x, int y) {
+        const float depth = 1 - glm::distance(Vec2(x, y), Vec2(151, 132)) / 25;
+        return Color{255, 255, 255, static_cast<std::uint8_t>(std::clamp(depth * 600, 0.0f, 255.0f))};
+    });
+    const Image stencil = inside({90, 60, 120, 150}, [](int x, int) {
+        return Color{0, 0, 0, static_cast<std::uint8_t>(x < 150 ? 255 : 60)};
+    });
+    for (const auto& [name, image] :
+         {std::pair{"large-target.png", &target}, {"large-brush.png", &brush}, {"large-stencil.png", &stencil}}) {
+        image->save(assetFolder() / name);
+    }
+
+    struct Pictures {
+        Sprite* target;
+        Sprite* brush;
+        Sprite* stencil;
+    };
+    const auto fromFiles = [] {
+        return Pictures{Sprite::create("large-target.png"), Sprite::create("large-brush.png"),
+                        Sprite::create("large-stencil.png")};
+    };
+    const auto whole = [&] {
+        const auto spriteOf = [](const Image& image) { return Sprite::create(Texture::fromImage(image)); };
+        return Pictures{spriteOf(target), spriteOf(brush), spriteOf(stencil)};
+    };
+    const auto put = [this](auto* canvas) {
+        canvas->setPosition(Size(kSide, kSide).center());
+        return add(canvas);
+    };
+    const auto stroke = [](SmearNode* canvas) {
+        canvas->draw({20.5f, 100}, {280, 190.25f});
+        return canvas;
+    };
+    const struct {
+        const char* name;
+        std::function<SmearNode*(const Pictures&)> paint;
+    } cases[] = {
+        {"a large brush", [&](const Pictures& p) { return stroke(put(SmearNode::create(p.target, p.brush))); }},
+        {"a small brush",
+         [&](const Pictures& p) {
+             SmearNode* canvas = put(SmearNode::create(p.target, p.brush));
+             canvas->setPaint("brush.png", PaintType::PAINT);
+             return stroke(canvas);
+         }},
+        {"weighted by a large brush",
+         [&](const Pictures& p) {
+             SmearNode* canvas = put(SmearNode::create(p.target, p.brush));
+             canvas->setAntiAliasingPaint(true);
+             canvas->setPaint(p.brush->texture(), PaintType::PAINT);
+             return stroke(canvas);
+         }},
+        {"the whole target, then a soft erase",
+         [&](const Pictures& p) {
+             SmearNode* canvas = put(SmearNode::create(p.target, p.brush));
+             canvas->drawSelf();
+             canvas->setPaint(p.brush->texture(), PaintType::ERASE);
+             canvas->setPaintHardness(0.3f);
+             return stroke(canvas);
+         }},
+        {"through a stencil",
+         [&](const Pictures& p) {
+             SmearClipping* canvas = put(SmearClipping::create(p.target, p.stencil));
+             canvas->setPaint(p.brush->texture(), PaintType::PAINT);
+             canvas->setAlphaThreshold(0.5f);
+             return stroke(canvas);
+         }},
+    };
+    for (const auto& row : cases) {
+        const Image expected = row.paint(whole())->toImage();
+        const Image painted = row.paint(fromFiles())->toImage();
+        ASSERT_TRUE(fromFiles().target->texture()->isCropped());
+        EXPECT_GT(std::ranges::count_if(expected.pixels(), [](Color pixel) { return pixel.a > 0; }), 1000) << row.name;
+        EXPECT_TRUE(std::ranges::equal(painted.pixels(), expected.pixels())) << row.name;
+    }
+
+    // A segment picture, too, is looked up where it lies.
+    inside({100, 100, 100, 80}, [](int, int) { return kRed; }).save(assetFolder() / "large-segment.png");
+    SmearSegment* canvas = put(SmearSegment::createWithSegment("large-segment.png", "large-target.png"));
+    canvas->setPaint("brush.png", PaintType::PAINT);
+    canvas->setSegmentColor(glm::vec4(1, 0, 0, 1));
+    canvas->setTargetColor(kWhite);
+    canvas->draw({0, 140}, {kSide, 140});
+    std::vector<int> painted;
+    const Image image = canvas->toImage();
+    for (int x = 0; x < kSide; ++x)
+        if (image.at(x, kSide - 1 - 140).a > 0) painted.push_back(x);
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.front(), 100);
+    EXPECT_EQ(painted.back(), 199);
+    EXPECT_EQ(painted.size(), 100u);
 }
 
 }  // namespace
