@@ -295,6 +295,8 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         glActiveTexture(GL_TEXTURE0);
         bindBlend(state.blend);
         bindMask(state.maskDepth, state.shapesMask, state.invertsMask);
+        // As the renderer starts a mask, which the driver does by drawing too.
+        if (state.shapesMask) clearMask(state.invertsMask);
         bindVertices(corners.data());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
         glFinish();
@@ -355,9 +357,17 @@ void bindMask(std::size_t depth, bool shapes, bool inverted) {
         glStencilFunc(GL_ALWAYS, inverted ? 0 : 0xff, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     } else {
+        // Nothing is written to the masks. The driver compiles for the write mask too, so it is set here rather than
+        // left as the last mask to be shaped had it.
+        glStencilMask(0);
         glStencilFunc(GL_EQUAL, 0xff, maskBit(depth) * 2 - 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
+}
+
+void clearMask(bool inverted) {
+    glClearStencil(inverted ? 0xff : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void bindVertices(const Vertex* first) {
