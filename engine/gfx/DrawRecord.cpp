@@ -319,15 +319,19 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         // what it finds. So a draw has one key in a program that has compiled nothing and another in one that
         // has, and which of them the game's program has depends on what it met in the cache before. Each state is
         // drawn both ways: in a program of that kind that has compiled, then in a new one. Only a draw that no
-        // one else makes is sure to be compiled, even with the other parts filling the cache meanwhile: the first
-        // of each kind is also drawn into some channels only, which differ by part and which the game never uses.
+        // one else makes is sure to be compiled, even with the other parts filling the cache meanwhile, so each
+        // kind first draws plainly into some channels only, which differ by part and which the game never uses.
+        // What it draws does not depend on the order of the record, so that a record in another order finds it.
         const unsigned ownChannels = 1 + part % 14;
         for (std::size_t index = part; index < m_states.size(); index += parts) {
             const PipelineState& state = m_states[index];
             GLuint& compiled = programs[state.program];
             if (!compiled) {
                 compiled = link(m_programs[state.program]);
-                draw(state, compiled, ownChannels);
+                const PipelineState plainly{.program = state.program,
+                                            .blend = kBlendReplace,
+                                            .textures = std::vector<TextureTraits>(state.textures.size())};
+                draw(plainly, compiled, ownChannels);
             }
             draw(state, compiled);
             const GLuint fresh = link(m_programs[state.program]);
