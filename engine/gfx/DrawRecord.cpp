@@ -282,7 +282,8 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer);
         settleVertexArrays(m_programs.front(), corners, indices);
     }
-    const auto draw = [&](const PipelineState& state, GLuint program) {
+    // Into the colour channels of `channels` (bits for red, green, blue and alpha) instead of the state's own, if any.
+    const auto draw = [&](const PipelineState& state, GLuint program, unsigned channels = 0) {
         const Target& target = state.maskDepth > 0 ? masked : plain;
         glBindFramebuffer(GL_FRAMEBUFFER, state.onTarget ? target.framebuffer : 0);
         glViewport(0, 0, kTargetSide, kTargetSide);
@@ -298,6 +299,9 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         glActiveTexture(GL_TEXTURE0);
         bindBlend(state.blend);
         bindMask(state.maskDepth, state.shapesMask, state.invertsMask);
+        // As the renderer starts a mask, which the driver does by drawing too.
+        if (state.shapesMask) clearMask(state.invertsMask);
+        if (channels) glColorMask(channels & 1, channels & 2, channels & 4, channels & 8);
         bindVertices(corners.data());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
         glFinish();
@@ -317,20 +321,25 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         // they stand, and it changes them when it first compiles code for them itself, which it does not do for
         // what it finds. So a draw has one key in a program that has compiled nothing and another in one that
         // has, and which of them the game's program has depends on what it met in the cache before. Each state is
-        // drawn both ways: in the program of that kind that drew the state before, then in a new one.
+        // drawn both ways: in a program of that kind that has compiled, then in a new one. Only a draw that no
+        // one else makes is sure to be compiled, even with the other parts filling the cache meanwhile, so each
+        // kind first draws plainly into some channels only, which differ by part and which the game never uses.
+        // What it draws does not depend on the order of the record, so that a record in another order finds it.
+        const unsigned ownChannels = 1 + part % 14;
         for (std::size_t index = part; index < m_states.size(); index += parts) {
             const PipelineState& state = m_states[index];
-            GLuint& program = programs[state.program];
-            if (!program) {
-                program = link(m_programs[state.program]);
-                PipelineState other = state;
-                other.blend = state.blend == kBlendReplace ? kBlendPremultiplied : kBlendReplace;
-                draw(other, program);
+            GLuint& compiled = programs[state.program];
+            if (!compiled) {
+                compiled = link(m_programs[state.program]);
+                const PipelineState plainly{.program = state.program,
+                                            .blend = kBlendReplace,
+                                            .textures = std::vector<TextureTraits>(state.textures.size())};
+                draw(plainly, compiled, ownChannels);
             }
-            draw(state, program);
-            glDeleteProgram(program);
-            program = link(m_programs[state.program]);
-            draw(state, program);
+            draw(state, compiled);
+            const GLuint fresh = link(m_programs[state.program]);
+            draw(state, fresh);
+            glDeleteProgram(fresh);
         }
     }
     glDisable(GL_STENCIL_TEST);
@@ -358,9 +367,17 @@ void bindMask(std::size_t depth, bool shapes, bool inverted) {
         glStencilFunc(GL_ALWAYS, inverted ? 0 : 0xff, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     } else {
+        // Nothing is written to the masks. The driver compiles for the write mask too, so it is set here rather than
+        // left as the last mask to be shaped had it.
+        glStencilMask(0);
         glStencilFunc(GL_EQUAL, 0xff, maskBit(depth) * 2 - 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
+}
+
+void clearMask(bool inverted) {
+    glClearStencil(inverted ? 0xff : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void bindVertices(const Vertex* first) {

@@ -94,6 +94,9 @@ private:
 void bindBlend(Blend blend);
 // Each mask sets its own bit where it lets drawing through; a pixel is drawn where all the bits are set.
 void bindMask(std::size_t depth, bool shapes, bool inverted);
+// Starts the mask that is bound to be shaped, letting drawing through everywhere when it is inverted and nowhere
+// otherwise. Only its bit is written, which the driver does by drawing, with code of its own.
+void clearMask(bool inverted);
 void bindVertices(const Vertex* first);
 
 }  // namespace engine

@@ -118,8 +118,7 @@ void Renderer::pushMask(bool inverted, std::optional<float> alphaThreshold) {
     expect(surface.masks.size() <= kMaxMasks, "Too many nested masks: the innermost do not clip");
     bindMask();
     bindScissor(visibleArea());
-    glClearStencil(inverted ? 0xff : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    engine::clearMask(inverted);
 }
 
 void Renderer::applyMask() {

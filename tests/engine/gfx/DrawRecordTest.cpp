@@ -1,6 +1,9 @@
 #include "engine/gfx/DrawRecord.h"
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "engine/gfx/Program.h"
 #include "engine/gfx/Renderer.h"
@@ -93,6 +96,45 @@ TEST_F(DrawRecordTest, AReplayMakesNoGlErrorAndLeavesTheRendererDrawingAsBefore)
         0, 1, [](const ProgramSources& sources) { return Program::build(sources.vertex, sources.fragment)->glName(); });
     EXPECT_EQ(takeGlError(), 0u);
     EXPECT_TRUE(std::ranges::equal(stage.screenshot().pixels(), before.pixels()));
+}
+
+// The driver compiles its code for the whole state of the stencil and of the colour channels, so a way of masking that
+// kept some of what was bound before would miss what the replay made for it.
+TEST_F(DrawRecordTest, AWayOfMaskingSetsTheSameStateWhateverWasBoundBefore) {
+    struct Way {
+        std::size_t depth;
+        bool shapes;
+        bool inverted;
+    };
+    const std::vector<Way> ways{{1, true, false}, {1, true, true},   {1, false, false},
+                                {2, true, true},  {2, false, false}, {3, false, false}};
+    const auto boundState = [] {
+        std::vector<GLint> values;
+        for (const GLenum name : {GL_STENCIL_FUNC, GL_STENCIL_REF, GL_STENCIL_VALUE_MASK, GL_STENCIL_WRITEMASK,
+                                  GL_STENCIL_FAIL, GL_STENCIL_PASS_DEPTH_FAIL, GL_STENCIL_PASS_DEPTH_PASS,
+                                  GL_STENCIL_BACK_FUNC, GL_STENCIL_BACK_VALUE_MASK, GL_STENCIL_BACK_WRITEMASK}) {
+            values.push_back(0);
+            glGetIntegerv(name, &values.back());
+        }
+        std::array<GLboolean, 4> channels{};
+        glGetBooleanv(GL_COLOR_WRITEMASK, channels.data());
+        values.insert(values.end(), channels.begin(), channels.end());
+        return values;
+    };
+    for (const Way& way : ways) {
+        std::set<std::vector<GLint>> bound;
+        for (const Way& before : ways) {
+            bindMask(before.depth, before.shapes, before.inverted);
+            bindMask(way.depth, way.shapes, way.inverted);
+            bound.insert(boundState());
+        }
+        EXPECT_EQ(bound.size(), 1u) << "depth " << way.depth << (way.shapes ? ", shaping" : ", drawn through");
+    }
+    // As a context starts.
+    bindMask(0, false, false);
+    glStencilMask(0xff);
+    glStencilFunc(GL_ALWAYS, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 TEST_F(DrawRecordTest, AMalformedRecordIsEmptyAfterOneLogLine) {
