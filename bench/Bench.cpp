@@ -7,6 +7,8 @@
 #include <iostream>
 #include <map>
 
+#include "playtest/EmbeddedJvm.h"
+
 namespace {
 
 // Shaders are compiled and caches filled in the first rounds.
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // What players run, which is what is measured.
+        checkJniCalls(false);
         std::cout << chosen->second.run().dump() << '\n';
         return 0;
     } catch (const std::exception& error) {

@@ -24,7 +24,10 @@ find_package(Java 17 REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
 include(UseJava)
-set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-serial,-path -Werror -J-XX:TieredStopAtLevel=1)
+# Strings are joined by StringBuilder calls: by default the first join of a kind would bootstrap the JDK's machinery of
+# method handles, generating classes for tens of milliseconds, and the JVM would hold all that.
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-serial,-path -Werror -XDstringConcat=inline
+    -J-XX:TieredStopAtLevel=1)
 
 # lib/NAME.jar, from every .java file below the folder. Further arguments go to add_jar.
 function(sunpetal_jar name folder)

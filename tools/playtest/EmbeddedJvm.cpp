@@ -23,20 +23,24 @@ namespace {
     return static_cast<jint>(text.size());
 }
 
+bool jniChecked = true;
+bool started = false;
+
 JNIEnv* start() {
+    started = true;
     // As host/sunpetal.in starts the real one.
     mallopt(M_ARENA_MAX, 1);
     const std::string jars = SUNPETAL_JAR_FOLDER;
-    std::string flags[] = {
+    std::vector<std::string> flags = {
+        "-XX:VMOptionsFile=" + jars + "/jvm.options",
         "-Djava.class.path=" + jars + "/host.jar:" + jars + "/scripted_host.jar:" + jars + "/java_fixtures.jar",
         "-Djava.awt.headless=true",
-        "-Xcheck:jni",
-        "-XX:+AllowUserSignalHandlers",  // Ends the checks' watch on signals, which reads freed memory during exit.
-        "-Xss8m",                        // Also limits the stack of the thread that starts the machine.
-        "-XX:+UseSerialGC",
-        "-XX:TieredStopAtLevel=1",
-        "-XX:-UsePerfData",
     };
+    if (jniChecked) {
+        flags.emplace_back("-Xcheck:jni");
+        // Ends the checks' watch on signals, which reads freed memory during exit.
+        flags.emplace_back("-XX:+AllowUserSignalHandlers");
+    }
     std::string outputHook = "vfprintf";
     std::vector<JavaVMOption> options{{outputHook.data(), reinterpret_cast<void*>(logOutput)}};
     for (std::string& flag : flags) options.push_back({flag.data(), nullptr});
@@ -54,6 +58,11 @@ JNIEnv* start() {
 JNIEnv* embeddedJvm() {
     static JNIEnv* const env = start();
     return env;
+}
+
+void checkJniCalls(bool checked) {
+    if (started) throw std::logic_error("The JVM has started already");
+    jniChecked = checked;
 }
 
 void rethrowJavaException(JNIEnv* env) {

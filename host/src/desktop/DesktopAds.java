@@ -41,7 +41,14 @@ public abstract class DesktopAds {
         }
         playing = true;
         onAdsExpanded(REWARDED_VIDEO);
-        frontend.playVideo(this::finishVideo);
+        // Not a method reference, whose first use would load the JDK's machinery of method handles, which the JVM
+        // would then hold.
+        frontend.playVideo(new Frontend.VideoListener() {
+            @Override
+            public void onEnded(boolean skipped) {
+                finishVideo(skipped);
+            }
+        });
         return true;
     }
 

@@ -5,8 +5,6 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Iterator;
 import java.util.List;
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
 
 /**
  * Where a run keeps its files, and how it starts.
@@ -17,7 +15,9 @@ public record Settings(Path assets, Path data, Path album, String size, boolean 
     public static final String TITLE = "Sunpetal";
 
     private static final char UNDECODABLE = '\uFFFD';
-    private static final Pattern PICTURES_ENTRY = Pattern.compile("(?m)^XDG_PICTURES_DIR=\"(.+)\"");
+    // A line of user-dirs.dirs: the folder follows in quotes. No regular expression reads it, since the one that the
+    // JDK has would load its whole machinery of method handles with it, and the JVM would hold that all along.
+    private static final String PICTURES_ENTRY = "XDG_PICTURES_DIR=\"";
 
     /** A run that keeps its saves and its photos in the one folder. */
     public static Settings inFolder(Path assets, Path data, String size, boolean verbose) {
@@ -85,8 +85,14 @@ public record Settings(Path assets, Path data, Path album, String size, boolean 
                 Path usual = home().resolve("Pictures");
                 try {
                     Path list = userFolder("XDG_CONFIG_HOME", ".config").resolve("user-dirs.dirs");
-                    Matcher entry = PICTURES_ENTRY.matcher(Files.readString(list));
-                    return entry.find() ? home().resolve(entry.group(1).replace("$HOME", home().toString())) : usual;
+                    for (String line : Files.readAllLines(list)) {
+                        int end = line.lastIndexOf('"');
+                        if (line.startsWith(PICTURES_ENTRY) && end > PICTURES_ENTRY.length()) {
+                            String folder = line.substring(PICTURES_ENTRY.length(), end);
+                            return home().resolve(folder.replace("$HOME", home().toString()));
+                        }
+                    }
+                    return usual;
                 } catch (IOException noList) {
                     return usual;
                 }

@@ -3,6 +3,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "Classes/depends/rklibrary/BridgeFixture.h"
 #include "engine/platform/Runtime.h"
 
@@ -52,6 +54,16 @@ TEST_F(DesktopHost, TakesAFolderNameAsGivenOrRefusesIt) {
             << undecodable;
     }
     env->DeleteLocalRef(board);
+}
+
+// The game's JVM maps the archive of the classes that it uses, which the build makes, and not the JDK's larger one.
+TEST_F(DesktopHost, ItsJvmMapsTheBuildsClassArchive) {
+    std::vector<std::string> archives;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.ends_with(".jsa")) archives.push_back(line.substr(line.rfind('/') + 1));
+    }
+    EXPECT_THAT(archives, AllOf(Contains("host.jsa"), Not(Contains("classes.jsa"))));
 }
 
 }  // namespace

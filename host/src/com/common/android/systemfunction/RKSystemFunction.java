@@ -5,10 +5,10 @@ import desktop.Frontend;
 import desktop.Notices;
 import desktop.Settings;
 import java.io.IOException;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
-import java.util.stream.Stream;
 
 /** The system's services on the desktop: alerts, the album, the asset listing, and notices for what it lacks. */
 public final class RKSystemFunction {
@@ -67,10 +67,17 @@ public final class RKSystemFunction {
         }
     }
 
+    // Without a stream, whose first use would load the JDK's machinery of method handles, which the JVM then holds.
     private static int countFiles(Path folder) throws IOException {
-        try (Stream<Path> entries = Files.list(folder)) {
-            return (int) entries.filter(Files::isRegularFile).count();
+        int count = 0;
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(folder)) {
+            for (Path entry : entries) {
+                if (Files.isRegularFile(entry)) {
+                    ++count;
+                }
+            }
         }
+        return count;
     }
 
     public void setMultipleTouchEnabled(boolean enabled) {
