@@ -1,9 +1,12 @@
 #include "Bench.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -45,6 +48,13 @@ Benchmark::Benchmark(const std::string& name, std::string summary, Run run) {
 std::filesystem::path scratchFolder() {
     static const ScratchFolder folder;
     return folder.path;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double millisecondsOf(const std::function<void()>& work) {

@@ -20,6 +20,8 @@ struct Benchmark {
 std::filesystem::path scratchFolder();
 
 double millisecondsOf(const std::function<void()>& work);
+// What the process holds in memory now.
+double residentMegabytes();
 // The least of the values that this share of them does not exceed.
 double percentile(std::vector<double> values, double share);
 inline double median(std::vector<double> values) {

@@ -1,11 +1,8 @@
 // Whether memory stays level over a long sitting: a lap of every screen, then the same screens again and again. Each
 // lap's figure is the most that was resident at the end of one of its frames; after the first lap, which builds and
 // caches what the game keeps for good, later laps should hold no more than the second.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -21,13 +18,6 @@ namespace {
 constexpr int kLaps = 20;
 // How many laps to play instead, for a quicker look.
 constexpr const char* kLapsVariable = "SUNPETAL_LAPS";
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    statm >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 nlohmann::ordered_json run() {
     const char* asked = std::getenv(kLapsVariable);

@@ -1,7 +1,6 @@
 // What the game's frames cost over a lap of every screen, with its sound, at 640 by 1136. Each frame is timed until
 // GL has finished it, and is followed by a frame of one full-screen picture, which is the measure of the machine.
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,13 +58,6 @@ struct Row {
 bool showsLoadingScreen() {
     const auto* fade = dynamic_cast<Fade*>(runningScene());
     return dynamic_cast<LoadingScene*>(fade ? fade->showing() : runningScene()) != nullptr;
-}
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    statm >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 // Opaque and pixel for pixel, which is the cheapest that a picture comes.
