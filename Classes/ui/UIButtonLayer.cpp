@@ -8,6 +8,7 @@
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "scene/suit/SuitPreviewLayer.h"
 #include "ui/PopDialog.h"
@@ -42,8 +43,6 @@ bool UIButtonLayer::init(const std::string& path, bool preview) {
     initPreview();
     applyPlatformRules();
     if (!SuitDataCenter::getInstance()->didViewedAllGiftSuitComponent()) addNewTips(kSuitsButton);
-    if (findView<Button>(kSuitsButton))
-        keepPictures(PicturesAhead::instance().of(SuitPreviewLayer::kName), SuitPreviewLayer::kHalvings);
     return true;
 }
 
@@ -62,6 +61,7 @@ void UIButtonLayer::setLastFrameDelegate(std::function<void()> function) {
 }
 
 void UIButtonLayer::onButtonClick(Widget* sender, TouchPhase type) {
+    if (sender->name() == kSuitsButton && type != TouchPhase::Moved) followSuitsButton(type);
     if (type != TouchPhase::Ended) return;
     // A second "done" or "back" during the slide would stack a second touch blocker that nothing removes.
     if (sliding && (sender->name() == "btn_done" || sender->name() == "btn_pre" || sender == previewButton)) return;
@@ -82,10 +82,7 @@ const char* UIButtonLayer::handleCommonButton(const std::string& name) {
             this, "rateus_in", [] { RKSystemFunction().rateUs(); }, nullptr, {}, "res/rateus_c.csb");
         return "sound/ui/bt_pop.mp3";
     }
-    if (name == kSuitsButton) {
-        showSuitPreviewLayer();
-        return nullptr;
-    }
+    if (name == kSuitsButton) return nullptr;
 
     if (name == "btn_home") {
         SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Home);
@@ -145,6 +142,36 @@ void UIButtonLayer::playRewardBtnAnimate() {
     if (Button* button = rootNode ? firstNamelessButton(rootNode) : nullptr) {
         button->run(repeat(sequence(rotateTo(0.3f, 10), rotateTo(0.5f, -10), rotateTo(0.2f, 0)), 2));
     }
+}
+
+// The suits' pictures are many and large, so they are not held all the time: they are decoded as the finger comes
+// down on the button, and the suits open as it lifts, or as soon as the pictures are ready after that.
+void UIButtonLayer::followSuitsButton(TouchPhase phase) {
+    if (phase == TouchPhase::Cancelled) {
+        suits = {.press = suits.press};
+        return;
+    }
+    if (suits.phase == SuitsPhase::Idle) {
+        suits.phase = SuitsPhase::Decoding;
+        TextureCache::instance().loadAllPresentAsync(
+            PicturesAhead::instance().of(SuitPreviewLayer::kName), SuitPreviewLayer::kHalvings,
+            [layer = Weak(this), press = ++suits.press](std::vector<Ref<Texture>> pictures) {
+                const Ref<UIButtonLayer> held = layer.get();
+                if (!held || held->suits.press != press || held->suits.phase != SuitsPhase::Decoding) return;
+                held->suits.pictures = std::move(pictures);
+                held->suits.phase = SuitsPhase::Ready;
+                if (held->suits.isAsked) held->openSuits();
+            });
+    }
+    if (phase != TouchPhase::Ended) return;
+    suits.isAsked = true;
+    if (suits.phase == SuitsPhase::Ready) openSuits();
+}
+
+void UIButtonLayer::openSuits() {
+    // Once built, the suits hold their own pictures.
+    const Suits decoded = std::exchange(suits, {.press = suits.press});
+    showSuitPreviewLayer();
 }
 
 void UIButtonLayer::showSuitPreviewLayer() {

@@ -74,6 +74,8 @@ private:
     void slideOutAndIn(std::function<void()> whileOut);
     void recastButton(const std::string& name, const std::string& newName, const std::string& image);
     void wire(engine::Button* button);
+    void followSuitsButton(engine::TouchPhase phase);
+    void openSuits();
 
     ButtonCallback delegate;
     std::function<void()> lastFrameDelegate;
@@ -85,4 +87,12 @@ private:
     engine::Ref<engine::Sprite> logo;
     engine::Ref<StudioLayer> lvLayer;
     engine::Weak<PhotoFrame> frameLayer;
+
+    enum class SuitsPhase { Idle, Decoding, Ready };
+    struct Suits {
+        SuitsPhase phase = SuitsPhase::Idle;
+        bool isAsked = false;  // The finger has lifted.
+        int press = 0;         // Which press the pictures being decoded are for.
+        std::vector<engine::Ref<engine::Texture>> pictures;
+    } suits;
 };

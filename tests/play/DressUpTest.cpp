@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Play.h"
+#include "app/PicturesAhead.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKSystemFunction.h"
@@ -318,6 +319,32 @@ TEST_F(DressUp, AfterAnySuitSheIsFullyDressedOnTheNextVisit) {
         expectInSuit(suit);
         EXPECT_THAT(model().slot("dress_1")->attachment().image(), HasSubstr("content/dress/"));
     }
+}
+
+// The suits' pictures are not held before the finger comes down on the button; the suits open as it lifts, their
+// build decoding nothing itself, and a finger that slides off opens nothing.
+TEST_F(DressUp, TheSuitsArePreparedAsTheFingerComesDownAndOpenAsItLifts) {
+    start();
+    const std::string card = PicturesAhead::instance().of(SuitPreviewLayer::kName).at(0);
+    EXPECT_EQ(TextureCache::instance().find(card), nullptr);
+    const Vec2 button = find("btn_suit").box.center();
+    const Vec2 away = button + Vec2(0, 300);
+
+    down(button);
+    move(away);
+    up(away);
+    wait(0.6f);
+    EXPECT_EQ(node<SuitPreviewLayer>(), nullptr);
+    TextureCache::instance().removeUnused();
+    EXPECT_EQ(TextureCache::instance().find(card), nullptr) << "nothing is held for a press that was given up";
+
+    down(button);
+    waitUntil([&] { return TextureCache::instance().find(card) != nullptr; });
+    wait(0.3f);
+    EXPECT_EQ(node<SuitPreviewLayer>(), nullptr) << "the finger is still down";
+    up(button);
+    EXPECT_NE(node<SuitPreviewLayer>(), nullptr);
+    EXPECT_THAT(PicturesAhead::instance().decoded().at(SuitPreviewLayer::kName), IsEmpty());
 }
 
 TEST_F(DressUp, VisitsLeaveNothingBehind) {
