@@ -126,8 +126,13 @@ TEST_F(LogicsTest, ASmearFollowsItsBoneToANewCanvasAndAPassingOneFades) {
 
     rub(addLogic("MyLogic_e1", "part_2", "red.png"), kRight);
     EXPECT_EQ(painted(kRight), kRed);
+    const std::size_t paintedBytes = Texture::liveBytes();
     wait(0.35f);
     EXPECT_EQ(painted(kRight).a, 0);
+    // The faded canvas stores nothing, and rubbing it out takes nothing.
+    EXPECT_EQ(paintedBytes - Texture::liveBytes(), 4u * (100 * 100 - 1));
+    rub(addLogic("Logic_11_Remover", "{part_2}"), kRight);
+    EXPECT_EQ(paintedBytes - Texture::liveBytes(), 4u * (100 * 100 - 1));
 }
 
 TEST_F(LogicsTest, MakeUpKeepsEarlierColoursAndTheRemoverWipesEveryBoneThatHasACanvas) {
