@@ -9,6 +9,7 @@
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/core/Messages.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAnimation.h"
@@ -22,6 +23,8 @@ constexpr Vec2 kModelPosition{332, 450};
 constexpr float kSweepSeconds = 2;
 constexpr int kPimples = 5;
 constexpr int kWaterFrames = 6;
+constexpr float kWaterFrameDelay = 0.15f;
+constexpr char kWaterBone[] = "water_run_1";
 constexpr unsigned kForEver = UINT_MAX;
 
 struct BonePicture {
@@ -154,10 +157,14 @@ void SpaScene::initUi() {
     rewards->setCounter(addSunshineCounter(*this));
 }
 
-void SpaScene::initAnimation() {
+std::vector<std::string> SpaScene::waterFrames() {
     std::vector<std::string> water;
     for (int n = 1; n <= kWaterFrames; ++n) water.push_back(picturePath(formatText("water_run_%d", n)));
-    addAnimationToCache(kWaterAnimation, water, 0.15f, kForEver, false);
+    return water;
+}
+
+void SpaScene::initAnimation() {
+    addAnimationToCache(kWaterAnimation, waterFrames(), kWaterFrameDelay, kForEver, false);
     addAnimationToCache(kBlowAnimation, {picturePath("wet_hair_1"), picturePath("wet_hair_2")}, 0.15f, kForEver, false);
     addAnimationToCache(kTweezersAnimation, {"content/spa/tweezers_u1.png", "content/spa/tweezers_u2.png"}, 0.2f, 2,
                         false);
@@ -203,7 +210,45 @@ void SpaScene::pageChange(long page) {
     SpaLayer::pageChange(page);
     updateNextButton(buttonBar, page == kLastPage);
     followPage(page);
+    keepWaterFor(page);
     shownPage = page;
+}
+
+// Only the hair's pages have tools that run the water. Its frames are given back once she has left them, and decoded
+// again, away from the main thread and one upload a frame, as soon as the towel's page is shown again: a page before
+// the shower's and the watering can's.
+void SpaScene::keepWaterFor(long page) {
+    const bool onHairPages = page <= kTowel.page;
+    if (onHairPages && !wantsWater) return loadWater();
+    if (!onHairPages && wantsWater && shownPage <= kTowel.page) giveBackWater();
+}
+
+// A load that she has left the pages behind since, or that a later one has replaced, only tidies up after itself.
+void SpaScene::loadWater() {
+    wantsWater = true;
+    waterArrived.clear();
+    TextureCache::instance().loadInTurn(waterFrames(), [self = Weak(this), load = ++waterLoads](Texture* frame) {
+        if (!self) return;
+        if (self->waterLoads != load) {
+            if (frame && !self->wantsWater && frame->name() != picturePath(kWaterBone))
+                TextureCache::instance().remove(frame);
+            return;
+        }
+        self->waterArrived.emplace_back(frame);
+        if (std::ssize(self->waterArrived) == kWaterFrames)
+            addAnimationToCache(kWaterAnimation, waterFrames(), kWaterFrameDelay, kForEver, false);
+    });
+}
+
+void SpaScene::giveBackWater() {
+    wantsWater = false;
+    ++waterLoads;
+    waterArrived.clear();
+    AnimationCache::instance().remove(kWaterAnimation);
+    // The bone keeps its own picture, the first frame, and lets go of the one that the water stopped on.
+    changeBoneSkin(kWaterBone, picturePath(kWaterBone));
+    const std::vector<std::string> frames = waterFrames();
+    for (auto frame = frames.begin() + 1; frame != frames.end(); ++frame) TextureCache::instance().remove(*frame);
 }
 
 void SpaScene::uiClick(Widget* sender, TouchPhase type) {

@@ -64,6 +64,10 @@ private:
     void initEyeMaskPlate();
     void initUi();
     static void initAnimation();
+    static std::vector<std::string> waterFrames();
+    void keepWaterFor(long page);
+    void loadWater();
+    void giveBackWater();
 
     void onEnter() override;
     void onTransitionFinished() override;
@@ -91,6 +95,11 @@ private:
     bool firstEntry = true;
     bool eyeMasksOn = false;
     long shownPage = 1;
+    // Whether the water's frames are wanted, those that have arrived since (null for a missing one), and the load
+    // that brings them.
+    bool wantsWater = true;
+    std::vector<engine::Ref<engine::Texture>> waterArrived;
+    int waterLoads = 0;
     engine::Ref<UIButtonLayer> buttonBar;
     VisitTimer visit{"SPAID"};
     ToolLocks locks;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Play.h"
 #include "data/IRCManager.h"
 #include "depends/component/gridview/IAPAdapter.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
+#include "engine/gfx/TextureCache.h"
 #include "scene/SpaScene.h"
 
 using namespace engine;
@@ -205,6 +208,34 @@ TEST_F(Spa, FoamIsCheapToDrawAndRinsesAway) {
     ASSERT_GT(foam(), 50u);
     turnTo(5);
     EXPECT_EQ(foam(), 0u) << "a page that is left takes its foam along";
+}
+
+// The water's frames are held only on the hair's pages, and run again when she comes back to them.
+TEST_F(Spa, TheWaterGoesWithTheHairsPagesAndRunsAgainOnThem) {
+    const auto waterFramesHeld = [] {
+        int held = 0;
+        for (int n = 2; n <= 6; ++n)
+            held += TextureCache::instance().find("content/spa/tp/water_run_" + std::to_string(n) + ".png") != nullptr;
+        return held;
+    };
+    start();
+    EXPECT_EQ(waterFramesHeld(), 5);
+    turnTo(4);
+    EXPECT_EQ(waterFramesHeld(), 0);
+    turnTo(3);
+    turnTo(2);
+    EXPECT_EQ(waterFramesHeld(), 5);
+
+    pickUp("watering_can");
+    std::set<std::string> shown;
+    const Node* water = node<Armature>()->bone("water_run_1")->display();
+    for (int look = 0; look < 8; ++look) {
+        scribble(onScreen(Rect{70, 620, 500, 60}));
+        shown.insert(dynamic_cast<const Sprite*>(water)->texture()->name());
+    }
+    EXPECT_TRUE(wears("water_run_1"));
+    EXPECT_GE(shown.size(), 3u);
+    letGo();
 }
 
 TEST_F(Spa, FaceMasksComeOffWithoutATrace) {
