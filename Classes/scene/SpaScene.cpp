@@ -1,5 +1,7 @@
 #include "scene/SpaScene.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 #include "component/effect/LogicEyeMask.h"
@@ -9,6 +11,7 @@
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/core/Messages.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAnimation.h"
@@ -22,6 +25,9 @@ constexpr Vec2 kModelPosition{332, 450};
 constexpr float kSweepSeconds = 2;
 constexpr int kPimples = 5;
 constexpr int kWaterFrames = 6;
+constexpr float kHairFrameDelay = 0.15f;
+// The bones that show the first frame of each of the hair's animations as their own picture.
+constexpr std::array<const char*, 2> kHairAnimationBones{"water_run_1", "wet_hair_1"};
 constexpr unsigned kForEver = UINT_MAX;
 
 struct BonePicture {
@@ -50,6 +56,30 @@ constexpr BonePicture kStartingLook[] = {
     {"facial_dullness", "facial_dullness", false},
 };
 
+std::string picturePathOf(const std::string& name) {
+    return "content/spa/tp/" + name + ".png";
+}
+
+std::vector<std::string> waterFrames() {
+    std::vector<std::string> water;
+    for (int n = 1; n <= kWaterFrames; ++n) water.push_back(picturePathOf(formatText("water_run_%d", n)));
+    return water;
+}
+
+std::vector<std::string> blowFrames() {
+    return {picturePathOf("wet_hair_1"), picturePathOf("wet_hair_2")};
+}
+
+std::vector<std::string> hairFrames() {
+    std::vector<std::string> frames = waterFrames();
+    std::ranges::move(blowFrames(), std::back_inserter(frames));
+    return frames;
+}
+
+bool isBonesOwnPicture(const std::string& path) {
+    return std::ranges::any_of(kHairAnimationBones, [&path](const char* bone) { return path == picturePathOf(bone); });
+}
+
 void leaveForMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
 }
@@ -62,6 +92,10 @@ void addPlatePicture(Node* plate, const std::string& path, Vec2 position, int z)
 }
 
 }  // namespace
+
+std::string SpaScene::picturePath(const std::string& name) {
+    return picturePathOf(name);
+}
 
 Scene* SpaScene::createScene() {
     Node* layer = create();
@@ -155,10 +189,7 @@ void SpaScene::initUi() {
 }
 
 void SpaScene::initAnimation() {
-    std::vector<std::string> water;
-    for (int n = 1; n <= kWaterFrames; ++n) water.push_back(picturePath(formatText("water_run_%d", n)));
-    addAnimationToCache(kWaterAnimation, water, 0.15f, kForEver, false);
-    addAnimationToCache(kBlowAnimation, {picturePath("wet_hair_1"), picturePath("wet_hair_2")}, 0.15f, kForEver, false);
+    addHairAnimations();
     addAnimationToCache(kTweezersAnimation, {"content/spa/tweezers_u1.png", "content/spa/tweezers_u2.png"}, 0.2f, 2,
                         false);
 }
@@ -168,6 +199,11 @@ void SpaScene::addAnimationToCache(const std::string& key, const std::vector<std
     FrameAnimation animation{{}, frameDelay, loops, restoresPicture};
     for (const std::string& file : files) animation.addFrame(file);
     AnimationCache::instance().add(key, std::move(animation));
+}
+
+void SpaScene::addHairAnimations() {
+    addAnimationToCache(kWaterAnimation, waterFrames(), kHairFrameDelay, kForEver, false);
+    addAnimationToCache(kBlowAnimation, blowFrames(), kHairFrameDelay, kForEver, false);
 }
 
 ActionRef SpaScene::getAnimateByKey(const std::string& key) {
@@ -203,7 +239,47 @@ void SpaScene::pageChange(long page) {
     SpaLayer::pageChange(page);
     updateNextButton(buttonBar, page == kLastPage);
     followPage(page);
+    keepHairAnimationsFor(page);
     shownPage = page;
+}
+
+// Only the hair's pages have tools that run the water and the hair dryer. Their frames are given back once she has
+// left those pages, and decoded again, away from the main thread and one upload a frame, as soon as the towel's page
+// is shown again: a page before the shower's and the watering can's, and the dryer's own.
+void SpaScene::keepHairAnimationsFor(long page) {
+    const bool onHairPages = page <= kTowel.page;
+    if (onHairPages && !wantsHairAnimations) return loadHairAnimations();
+    if (!onHairPages && wantsHairAnimations && shownPage <= kTowel.page) giveBackHairAnimations();
+}
+
+// A load that she has left the pages behind since, or that a later one has replaced, only tidies up after itself.
+void SpaScene::loadHairAnimations() {
+    wantsHairAnimations = true;
+    hairFramesArrived.clear();
+    const std::vector<std::string> frames = hairFrames();
+    TextureCache::instance().loadInTurn(
+        frames, [self = Weak(this), load = ++hairFrameLoads, count = frames.size()](Texture* frame) {
+            if (!self) return;
+            if (self->hairFrameLoads != load) {
+                if (frame && !self->wantsHairAnimations && !isBonesOwnPicture(frame->name()))
+                    TextureCache::instance().remove(frame);
+                return;
+            }
+            self->hairFramesArrived.emplace_back(frame);
+            if (self->hairFramesArrived.size() == count) addHairAnimations();
+        });
+}
+
+void SpaScene::giveBackHairAnimations() {
+    wantsHairAnimations = false;
+    ++hairFrameLoads;
+    hairFramesArrived.clear();
+    for (const char* key : {kWaterAnimation, kBlowAnimation}) AnimationCache::instance().remove(key);
+    // Each bone keeps its own picture, and lets go of the frame that its animation stopped on.
+    for (const char* bone : kHairAnimationBones) changeBoneSkin(bone, picturePath(bone));
+    for (const std::string& frame : hairFrames()) {
+        if (!isBonesOwnPicture(frame)) TextureCache::instance().remove(frame);
+    }
 }
 
 void SpaScene::uiClick(Widget* sender, TouchPhase type) {

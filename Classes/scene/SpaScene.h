@@ -48,7 +48,7 @@ private:
     static constexpr float kFadeInSeconds = 0.3f;
     static constexpr float kFadeOutSeconds = 0.5f;
 
-    static std::string picturePath(const std::string& name) { return "content/spa/tp/" + name + ".png"; }
+    static std::string picturePath(const std::string& name);
     static void addAnimationToCache(const std::string& key, const std::vector<std::string>& files, float frameDelay,
                                     unsigned loops, bool restoresPicture);
     static engine::ActionRef getAnimateByKey(const std::string& key);
@@ -64,6 +64,11 @@ private:
     void initEyeMaskPlate();
     void initUi();
     static void initAnimation();
+    // The water's and the hair dryer's, which only the hair's pages run.
+    static void addHairAnimations();
+    void keepHairAnimationsFor(long page);
+    void loadHairAnimations();
+    void giveBackHairAnimations();
 
     void onEnter() override;
     void onTransitionFinished() override;
@@ -91,6 +96,11 @@ private:
     bool firstEntry = true;
     bool eyeMasksOn = false;
     long shownPage = 1;
+    // Whether the hair's animations are wanted, their frames that have arrived since (null for a missing one), and
+    // the load that brings them.
+    bool wantsHairAnimations = true;
+    std::vector<engine::Ref<engine::Texture>> hairFramesArrived;
+    int hairFrameLoads = 0;
     engine::Ref<UIButtonLayer> buttonBar;
     VisitTimer visit{"SPAID"};
     ToolLocks locks;

@@ -5,11 +5,19 @@
 namespace engine {
 
 Ref<RenderTarget> RenderTarget::create(int width, int height) {
-    Ref<Texture> texture = Texture::transparent(width, height);
+    Ref<Texture> texture = Texture::storingNothing(width, height);
     return texture ? new RenderTarget(std::move(texture)) : nullptr;
 }
 
 RenderTarget::RenderTarget(Ref<Texture> texture) : m_texture(std::move(texture)) {}
+
+// The framebuffer and the stencil go too: the driver would keep the old pixels for as long as they are attached.
+void RenderTarget::giveBackIfBlank() {
+    if (!m_texture->coverage().bounds().isEmpty()) return;
+    m_framebuffer = {};
+    m_stencil = {};
+    m_texture->storeNothing();
+}
 
 void RenderTarget::bind() {
     const bool isNew = !m_framebuffer.get();

@@ -1,5 +1,6 @@
 // A texture that the renderer can draw into (`Renderer::pushTarget`). It starts transparent, and its first row
-// is the bottom of what was drawn.
+// is the bottom of what was drawn. While it is transparent it stores no pixels: it takes them as it is pushed, and
+// gives them back when it is popped with nothing drawn since it was cleared, as a canvas is that has been wiped.
 #pragma once
 
 #include "engine/gfx/Texture.h"
@@ -17,6 +18,8 @@ private:
     friend class Renderer;
 
     explicit RenderTarget(Ref<Texture> texture);
+    void takePixels() { m_texture->storeWhole(); }
+    void giveBackIfBlank();
     void bind();
     // Most targets never clip, so the stencil buffer is made on first use. The target must be bound.
     void attachStencil();

@@ -136,6 +136,9 @@ void Renderer::popMask() {
 }
 
 void Renderer::pushTarget(RenderTarget& target, Size area) {
+    // What is batched may draw the target's texture as it was.
+    flush();
+    target.takePixels();
     pushSurface(
         {.target = &target, .pixels = {0, 0, target.texture()->width(), target.texture()->height()}, .area = area});
 }
@@ -189,6 +192,7 @@ void Renderer::pushSurface(Surface surface) {
 
 void Renderer::popSurface() {
     flush();
+    if (RenderTarget* target = m_surfaces.back().target) target->giveBackIfBlank();
     m_surfaces.pop_back();
     if (m_surfaces.empty()) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
     bindSurface();

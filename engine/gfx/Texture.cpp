@@ -150,6 +150,10 @@ Ref<Texture> Texture::transparent(int width, int height) {
     return fitsGpu(width, height, "a blank one") ? new Texture(Image(width, height)) : nullptr;
 }
 
+Ref<Texture> Texture::storingNothing(int width, int height) {
+    return fitsGpu(width, height, "a blank one") ? new Texture(Image(1, 1), {}, {width, height}) : nullptr;
+}
+
 Texture::Texture(const Image& premultiplied, Vec2 origin, Size size)
     : m_texture(GlName::generate(GlName::Kind::Texture)),
       m_width(static_cast<int>(size.width)),
@@ -247,12 +251,23 @@ Rect Texture::innerPart() const {
 void Texture::storeWhole() {
     if (!isCropped()) return;
     Image whole(m_width, m_height);
-    paste(readPixels(), m_stored.origin(), whole);
+    if (!m_coverage.bounds().isEmpty()) paste(readPixels(), m_stored.origin(), whole);
     liveTextureBytes -= bytes();
     m_stored = rect();
     liveTextureBytes += bytes();
     glBindTexture(GL_TEXTURE_2D, glName());
     upload(whole);
+}
+
+void Texture::storeNothing() {
+    const Rect pixel(0, 0, 1, 1);
+    if (m_stored == pixel || m_hasMipmaps || !m_coverage.bounds().isEmpty()) return;
+    liveTextureBytes -= bytes();
+    m_stored = pixel;
+    liveTextureBytes += bytes();
+    m_halved = nullptr;
+    bindForChange();
+    upload(Image(1, 1));
 }
 
 // Into the texture that is bound.

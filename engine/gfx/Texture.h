@@ -81,11 +81,15 @@ private:
     Texture(const Image& premultiplied, Vec2 origin, Size size);
     explicit Texture(const Image& premultiplied)
         : Texture(premultiplied, {}, {premultiplied.width(), premultiplied.height()}) {}
+    // Transparent, and storing a single pixel until its pixels are stored whole. Null as `transparent` is.
+    static Ref<Texture> storingNothing(int width, int height);
     Image readPixels() const;
     // Where pixels can be written without storing the whole picture.
     Rect innerPart() const;
     // For pixels beyond the stored part.
     void storeWhole();
+    // For a picture that is transparent, which clamping finds everywhere beyond a single transparent pixel.
+    void storeNothing();
     void upload(const Image& premultiplied);
     void bindForChange();
     void cover(const Rect& area);

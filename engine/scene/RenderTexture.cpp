@@ -27,6 +27,8 @@ void RenderTexture::end() {
 }
 
 void RenderTexture::clear(Color color) {
+    // Nothing has been drawn, and the target stores no pixels that would need it.
+    if (color.a == 0 && texture()->coverage().bounds().isEmpty()) return;
     beginWithClear(color);
     end();
 }

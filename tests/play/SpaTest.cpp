@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Play.h"
 #include "data/IRCManager.h"
 #include "depends/component/gridview/IAPAdapter.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
+#include "engine/gfx/TextureCache.h"
 #include "scene/SpaScene.h"
 
 using namespace engine;
@@ -205,6 +208,42 @@ TEST_F(Spa, FoamIsCheapToDrawAndRinsesAway) {
     ASSERT_GT(foam(), 50u);
     turnTo(5);
     EXPECT_EQ(foam(), 0u) << "a page that is left takes its foam along";
+}
+
+// The frames of the water and the dryer are held only on the hair's pages, and run again when she comes back to them.
+TEST_F(Spa, TheWaterAndTheDryerGoWithTheHairsPagesAndRunAgainOnThem) {
+    const auto framesHeld = [] {
+        int held = 0;
+        for (const char* frame :
+             {"water_run_2", "water_run_3", "water_run_4", "water_run_5", "water_run_6", "wet_hair_2"})
+            held += TextureCache::instance().find(std::string("content/spa/tp/") + frame + ".png") != nullptr;
+        return held;
+    };
+    start();
+    EXPECT_EQ(framesHeld(), 6);
+    turnTo(4);
+    EXPECT_EQ(framesHeld(), 0);
+    turnTo(3);
+    turnTo(2);
+    EXPECT_EQ(framesHeld(), 6);
+
+    const auto picturesShownBy = [this](const std::string& bone) {
+        std::set<std::string> shown;
+        const auto* display = dynamic_cast<const Sprite*>(node<Armature>()->bone(bone)->display());
+        for (int look = 0; look < 8; ++look) {
+            scribble(onScreen(Rect{70, 620, 500, 60}));
+            shown.insert(display->texture()->name());
+        }
+        return shown.size();
+    };
+    pickUp("watering_can");
+    EXPECT_GE(picturesShownBy("water_run_1"), 3u);
+    EXPECT_TRUE(wears("water_run_1"));
+    letGo();
+    turnTo(3);
+    pickUp("dryer");
+    EXPECT_EQ(picturesShownBy("wet_hair_1"), 2u);
+    letGo();
 }
 
 TEST_F(Spa, FaceMasksComeOffWithoutATrace) {

@@ -103,6 +103,35 @@ TEST_F(DrawingTest, ARenderTextureGathersStrokesUntilItIsCleared) {
     EXPECT_FALSE(RenderTexture::create(0, 10));
 }
 
+TEST_F(DrawingTest, ARenderTextureStoresPixelsOnlyWhileItHoldsSomething) {
+    Sprite* dab = Sprite::create(Texture::fromImage(Image(10, 10, kRed)));
+    const std::size_t before = Texture::liveBytes();
+    RenderTexture* canvas = stage.add(centred(RenderTexture::create(kSide, kSide)));
+    const std::size_t blank = Texture::liveBytes();
+    EXPECT_LT(blank - before, 16u);
+    EXPECT_THAT(canvas->toImage().pixels(), testing::Each(kTransparent));
+    EXPECT_EQ(Texture::liveBytes(), blank);
+
+    const auto dabAt = [&](Vec2 point) {
+        dab->setPosition(point);
+        canvas->begin();
+        dab->visit();
+        canvas->end();
+    };
+    dabAt({20, 80});
+    EXPECT_EQ(Texture::liveBytes(), before + 4 * kSide * kSide);
+    EXPECT_THAT(corners(), ElementsAre(kRed, kBlack, kBlack, kBlack));
+    canvas->clear();
+    EXPECT_EQ(Texture::liveBytes(), blank);
+    canvas->clear();
+    EXPECT_EQ(Texture::liveBytes(), blank);
+    dabAt({80, 20});
+    EXPECT_THAT(corners(), ElementsAre(kBlack, kBlack, kBlack, kRed));
+    canvas->clear(kGreen);
+    EXPECT_THAT(corners(), testing::Each(kGreen));
+    EXPECT_EQ(Texture::liveBytes(), before + 4 * kSide * kSide);
+}
+
 TEST_F(DrawingTest, ClippingFollowsTheStencilsRectangleOrItsAlpha) {
     ClippingNode* clip = stage.add(ClippingNode::create(centred(Sprite::create("quarters.png"))));
     clip->addChild(ColorLayer::create(kWhite));
@@ -131,7 +160,16 @@ TEST_F(DrawingTest, ClipsNestAndEndAlsoInARenderTexture) {
 
     stage.add(leftHalf);
     EXPECT_THAT(corners(), expected);
-    stage.add(centred(capture(leftHalf)));
+    RenderTexture* canvas = stage.add(centred(capture(leftHalf)));
+    leftHalf->hide();
+    EXPECT_THAT(corners(), expected);
+    // Wiped, it gives back its pixels and its stencil, and takes new ones as it is drawn into again.
+    canvas->clear();
+    EXPECT_THAT(corners(), testing::Each(kBlack));
+    leftHalf->show();
+    canvas->begin();
+    leftHalf->visit();
+    canvas->end();
     leftHalf->hide();
     EXPECT_THAT(corners(), expected);
 }

@@ -83,12 +83,17 @@ void SmearNode::draw(Vec2 from, Vec2 to) {
     draw(smearMath::interpolate(from, to, paint->size().width * kStampSpacing * paint->scale().x));
 }
 
+// An empty canvas stores no pixels, and takes them only for a stamp that can leave something.
 void SmearNode::draw(const std::vector<Vec2>& points) {
+    if (blank && paintType == PaintType::ERASE) return;
     const Affine toPixels = picture()->worldTransform().inverse();
     const Rect canvas({}, picture()->size());
-    begin();
+    std::vector<Vec2> pixels;
     for (const Vec2& point : points)
-        if (const Vec2 pixel = toPixels.apply(point); canvas.contains(pixel)) stamp(pixel);
+        if (const Vec2 pixel = toPixels.apply(point); canvas.contains(pixel)) pixels.push_back(pixel);
+    if (pixels.empty()) return;
+    begin();
+    for (const Vec2& pixel : pixels) stamp(pixel);
     end();
 }
 

@@ -4,9 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/rig/Skin.h"
 #include "engine/scene/Actions.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 
@@ -25,24 +26,31 @@ float randomBubbleScale() {
     return static_cast<float>(lrand48() % 10) / 10 + 0.5f;
 }
 
+// Drawn, since a display may be scaled or cut from a sheet. The target goes as soon as it has been read.
 Image renderPixels(const Sprite& display, Vec2 scale) {
     const glm::ivec2 size(display.size().vec() * scale);
     Sprite* copy = Sprite::create(display.frame());
-    RenderTexture* sheet = copy ? RenderTexture::create(size.x, size.y) : nullptr;
+    const Ref<RenderTarget> sheet = copy ? RenderTarget::create(size.x, size.y) : nullptr;
     if (!sheet) return {};
     copy->setAnchor({0, 0});
     copy->setScale(scale);
-    sheet->begin();
+    Renderer& renderer = Renderer::instance();
+    renderer.pushTarget(*sheet, sheet->texture()->size());
     copy->visit();
-    sheet->end();
-    return sheet->toImage();
+    renderer.popTarget();
+    return renderer.read(*sheet);
 }
 
 }  // namespace
 
+AlphaMask::AlphaMask(const Image& picture) : m_width(picture.width()), m_height(picture.height()) {
+    m_bits.reserve(picture.pixels().size());
+    for (const Color pixel : picture.pixels()) m_bits.push_back(pixel.a != 0);
+}
+
 void Logic_3::dataRefresh() {
     OperateLogic::dataRefresh();
-    pixels = {};
+    shows = {};
     if (!armature()) return;
     const Bone* bone = findBone(bean().boneName);
     if (expect(bone, "操作逻辑的中的骨骼名称有误")) readPixels(*bone);
@@ -55,14 +63,14 @@ void Logic_3::readPixels(const Bone& bone) {
     boneRect = displayRect(bone);
     boneRect.width *= scale.x;
     boneRect.height *= scale.y;
-    pixels = renderPixels(*display, scale);
+    shows = AlphaMask(renderPixels(*display, scale));
 }
 
 bool Logic_3::isInRect(Vec2 point) const {
     if (!boneRect.contains(point)) return false;
     const int column = static_cast<int>(point.x - boneRect.x);
-    const int row = static_cast<int>(pixels.height() - (point.y - boneRect.y));
-    return column < pixels.width() && row >= 0 && row < pixels.height() && pixels.at(column, row).a != 0;
+    const int row = static_cast<int>(shows.height() - (point.y - boneRect.y));
+    return shows.at(column, row);
 }
 
 void Logic_3::touchDown(Vec2 point) {

@@ -2,8 +2,29 @@
 // They differ in how they read that bone and in how fast the bubbles come. The bubbles are their results.
 #pragma once
 
+#include <vector>
+
 #include "depends/component/runtimetool/tool_core/OperateLogic.h"
 #include "engine/io/Image.h"
+
+// Which pixels of a picture show anything: a bit a pixel, where the picture would take four bytes.
+class AlphaMask {
+public:
+    AlphaMask() = default;
+    explicit AlphaMask(const engine::Image& picture);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Row 0 is the top one. False outside the picture.
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height && m_bits[static_cast<std::size_t>(y) * m_width + x];
+    }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<bool> m_bits;
+};
 
 // Full-size bubbles, with a short pause after each.
 class Logic_3 : public OperateLogic {
@@ -38,7 +59,7 @@ private:
     Reads reads = Reads::SkinOnly;
     bool canCreate = true;
     engine::Rect boneRect;
-    engine::Image pixels;
+    AlphaMask shows;
 };
 
 // A bubble for every move, up to a limit.

@@ -126,8 +126,13 @@ TEST_F(LogicsTest, ASmearFollowsItsBoneToANewCanvasAndAPassingOneFades) {
 
     rub(addLogic("MyLogic_e1", "part_2", "red.png"), kRight);
     EXPECT_EQ(painted(kRight), kRed);
+    const std::size_t paintedBytes = Texture::liveBytes();
     wait(0.35f);
     EXPECT_EQ(painted(kRight).a, 0);
+    // The faded canvas stores nothing, and rubbing it out takes nothing.
+    EXPECT_EQ(paintedBytes - Texture::liveBytes(), 4u * (100 * 100 - 1));
+    rub(addLogic("Logic_11_Remover", "{part_2}"), kRight);
+    EXPECT_EQ(paintedBytes - Texture::liveBytes(), 4u * (100 * 100 - 1));
 }
 
 TEST_F(LogicsTest, MakeUpKeepsEarlierColoursAndTheRemoverWipesEveryBoneThatHasACanvas) {
@@ -175,6 +180,30 @@ TEST_F(LogicsTest, FoamGrowsOnlyOnWhatShowsAtEachLogicsOwnPace) {
         rub(foam, kLeft + Vec2(0, 10), 250);
         EXPECT_EQ(foam->getLogicResults().size(), bubbles) << name;
     }
+}
+
+// Odd sides and stripes of odd widths, so that a pixel read from the wrong row or column shows.
+TEST_F(LogicsTest, FoamKnowsEveryHoleOfItsBonesPictureAndKeepsNoPictureOfItsOwn) {
+    Image holes(91, 57);
+    for (int y = 0; y < holes.height(); ++y)
+        for (int x = 0; x < holes.width(); ++x) holes.at(x, y) = (x / 7 + y / 3) % 2 ? kTransparent : kWhite;
+    holes.at(45, 28) = kTransparent;
+    holes.save(assetFolder() / "holes.png");
+    model->bone("part_1")->setDisplay(0, Sprite::create("holes.png"));
+    auto* foam = addLogic<Logic_3>("Logic_5_ext", "part_1", "brush.png");
+
+    const std::size_t textures = Texture::liveCount();
+    foam->dataRefresh();
+    EXPECT_EQ(Texture::liveCount(), textures);
+    int wrong = 0;
+    const Vec2 topLeft = kLeft + Vec2(-holes.width(), holes.height()) / 2.f;
+    for (int y = -1; y <= holes.height(); ++y) {
+        for (int x = -1; x <= holes.width(); ++x) {
+            const bool shows = x >= 0 && y >= 0 && x < holes.width() && y < holes.height() && holes.at(x, y).a;
+            wrong += foam->isInRect(topLeft + Vec2(x + 0.5f, -y - 0.5f)) != shows;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(LogicsTest, RinsingTakesTenBubblesACheckFromTheStreamAndMakesRoomForMore) {
