@@ -5,7 +5,6 @@
 
 #include "app/DefaultScene.h"
 #include "app/GamePlatform.h"
-#include "app/LoadingLayer.h"
 #include "component/helper/NodeHelper.h"
 #include "data/HomeDecoManager.h"
 #include "data/IRCManager.h"
@@ -29,8 +28,6 @@ constexpr const char* kCannotSaveText = "The game cannot be saved just now, but 
 constexpr const char* kCannotReadText = "Your saved progress could not be read, but you can keep playing from here.";
 // Into the splash: its logo has faded in, and its pictures have been loaded.
 constexpr float kTitleBuildTime = 1.4f;
-// When the title's pictures are in.
-constexpr float kLoadingScreenTime = 0.7f;
 
 }  // namespace
 
@@ -69,7 +66,6 @@ bool AppDelegate::onLaunch() {
     });
     // Not at once, or it would hold up the first frame.
     splash->scheduleOnce("preload", 0.1f, HomeScene::preloadPictures);
-    splash->scheduleOnce("keep the loading screen", kLoadingScreenTime, LoadingLayer::keepPictures);
     splash->scheduleOnce("build the title", kTitleBuildTime, [title] { *title = HomeScene::createScene(); });
     Director::instance().replaceScene(splash);
     return true;

@@ -1,7 +1,10 @@
 // The loading screen of every scene change: a layout that plays its animation once the fade into it is over.
 #pragma once
 
+#include <vector>
+
 #include "app/LoadingLayerBase.h"
+#include "engine/gfx/Texture.h"
 #include "ui/StudioLayer.h"
 
 class LoadingLayer : public LoadingLayerBase {
@@ -10,9 +13,9 @@ public:
     static LoadingLayer* createWithName(int name) {
         return engine::createWith<LoadingLayer>(&LoadingLayer::initWithName, name);
     }
+    ~LoadingLayer() override;
+    // Its pictures are decoded away from the frame from here on, while the fade into the screen runs.
     virtual bool initWithName(int name);
-    // The loading screen comes between any two screens, so its pictures are loaded once, in turn, and kept.
-    static void keepPictures();
 
 protected:
     void onEnter() override;
@@ -20,5 +23,18 @@ protected:
     void onExit() override;
 
 private:
+    // Asks for the pictures unless they are held or on their way.
+    void askForPictures();
+    // Builds the layout once the layer is on stage and its pictures are in, and shows it once the fade is over.
+    void layOut();
+    void play();
+
     engine::Ref<StudioLayer> layout;
+    // Held from the request until the layer leaves the stage.
+    std::vector<engine::Ref<engine::Texture>> pictures;
+    bool picturesIn = false;
+    // Tells a request's answer whether it is still wanted.
+    int request = 0;
+    bool isAsking = false;
+    bool isFadedIn = false;
 };

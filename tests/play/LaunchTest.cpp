@@ -64,9 +64,8 @@ TEST_F(Shell, TheLogoFadesInOnWhiteAndHandsOverToTheHomeScreen) {
     EXPECT_NE(runningType(), "Fade");
     EXPECT_THAT(host().takeShown(), IsEmpty());
     EXPECT_FALSE(TextureCache::instance().find("bg/logo.png"));
-    // Those of the loading screen stay, from the splash on.
-    EXPECT_TRUE(TextureCache::instance().find("ui/loading/backdrop.jpg"));
-    EXPECT_TRUE(TextureCache::instance().find("ui/loading/wreath.png"));
+    // Those of the loading screen are decoded only as one is about to be shown.
+    EXPECT_FALSE(TextureCache::instance().find("ui/loading/backdrop.jpg"));
 }
 
 TEST_F(Shell, AChangeOfSceneFadesThroughTheLoadingScreenForThreeSecondsOfTheClock) {
@@ -81,10 +80,14 @@ TEST_F(Shell, AChangeOfSceneFadesThroughTheLoadingScreenForThreeSecondsOfTheCloc
 
     float elapsed = kFrame + waitForScene("LoadingScene");
     EXPECT_NEAR(elapsed, 1, 2 * kFrame);
+    // Its pictures, decoded during the fade, show from its first frame on, and go with it.
+    EXPECT_TRUE(shows(withImage("ui/loading/backdrop.jpg")));
     elapsed += waitUntil([this] { return runningType() == "Fade"; });
     EXPECT_GE(elapsed, 3 - kFrame);
     EXPECT_LE(elapsed, 3.25f + 2 * kFrame);
     EXPECT_NEAR(waitForScene("MapScene"), 1, 2 * kFrame);
+    skip();
+    EXPECT_FALSE(TextureCache::instance().find("ui/loading/backdrop.jpg"));
     EXPECT_THAT(javaCalls("showBannerAds"), IsEmpty());
 }
 

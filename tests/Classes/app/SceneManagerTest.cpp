@@ -5,8 +5,11 @@
 #include "app/SceneEnter.h"
 #include "depends/rklibrary/RKAdsManager.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/WallClock.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/scene/Fade.h"
+#include "engine/ui/LayoutReader.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -23,6 +26,63 @@ struct Loading : testing::Test {
     SceneManager& manager = *SceneManager::getInstance();
     int built = 0;
 };
+
+// The loading screen's layout, once it has been built.
+const StudioLayer* layoutOf(const LoadingLayer& layer) {
+    for (const Node* child : layer.children()) {
+        if (const auto* layout = dynamic_cast<const StudioLayer*>(child)) return layout;
+    }
+    return nullptr;
+}
+
+bool isPlaying(const LoadingLayer& layer) {
+    const StudioLayer* layout = layoutOf(layer);
+    return layout && layout->isVisible() && layout->getActionTimeLine()->current() == "loading";
+}
+
+TEST_F(Loading, TheLoadingScreensPicturesAreDecodedAheadAndGivenBackOnceASceneHasReplacedIt) {
+    const std::vector<std::string> pictures = picturesOfLayout("res/loading.csb");
+    ASSERT_FALSE(pictures.empty());
+    std::vector<std::string> decodedInAFrame;
+    TextureCache::instance().watchLoads([&](const std::string& path, bool decoded) {
+        if (decoded) decodedInAFrame.push_back(path);
+    });
+    const std::shared_ptr<void> unwatch(nullptr, [](void*) { TextureCache::instance().watchLoads({}); });
+
+    const Ref<LoadingLayer> layer = LoadingLayer::createWithName(0);
+    manager.replaceLoaing(SceneManager::withDefaultTransition(manager.getLoadingScene(layer)), {});
+    stage.step();
+    EXPECT_FALSE(isPlaying(*layer));
+    while (!isLoading()) {
+        EXPECT_FALSE(isPlaying(*layer));
+        stage.step();
+    }
+    // From the first frame after the fade.
+    EXPECT_TRUE(isPlaying(*layer));
+    for (const std::string& picture : pictures) EXPECT_TRUE(TextureCache::instance().find(picture)) << picture;
+
+    stage.wait(3.5f);
+    ASSERT_EQ(built, 1);
+    while (dynamic_cast<Fade*>(stage.scene())) stage.step();
+    stage.step();
+    EXPECT_FALSE(layoutOf(*layer));
+    for (const std::string& picture : pictures) EXPECT_FALSE(TextureCache::instance().find(picture)) << picture;
+    EXPECT_THAT(decodedInAFrame, testing::IsEmpty());
+}
+
+// The pictures of a loading screen shown without a fade arrive in a later frame than the one it is shown in.
+TEST_F(Loading, WhenItsPicturesComeAfterTheFadeTheLoadingScreenShowsAsSoonAsTheyAre) {
+    Ref<LoadingLayer> layer;
+    Scheduler::instance().runOnMainThread([&] {
+        layer = LoadingLayer::createWithName(0);
+        Director::instance().replaceScene(manager.getLoadingScene(layer));
+    });
+    stage.step();
+    ASSERT_TRUE(isLoading());
+    EXPECT_FALSE(layoutOf(*layer));
+    stage.step();
+    EXPECT_TRUE(isPlaying(*layer));
+}
 
 TEST_F(Loading, WaitsForEveryPictureAndDropsUnusedOnes) {
     stage.writePicture("old.png", {4, 4});
