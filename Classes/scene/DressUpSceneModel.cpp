@@ -31,10 +31,13 @@ void showOnSlot(Skeleton& model, const char* slotName, Texture* picture) {
     if (Slot* slot = model.slot(slotName); slot && picture) clothes::putOn(*slot, picture);
 }
 
-// The make-up comes upside down from its render texture, and a copy through another one turns it upright.
+// The make-up comes upside down from its render texture, and a copy through another one turns it upright. She goes
+// on wearing the copy after the screen has gone, and it covers little of its canvas.
 Texture* upright(Sprite* makeUp) {
     const Sprite* copy = NodeHelper::getInstance()->getScaleSprite(makeUp, 1);
-    return copy ? copy->texture() : nullptr;
+    Texture* picture = copy ? copy->texture() : nullptr;
+    if (picture) picture->leaveOutMargins();
+    return picture;
 }
 
 }  // namespace
