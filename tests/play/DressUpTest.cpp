@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Play.h"
+#include "app/PicturesAhead.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKSystemFunction.h"
@@ -15,9 +16,11 @@
 #include "scene/suit/SuitPreviewLayer.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -340,6 +343,38 @@ TEST_F(DressUp, VisitsLeaveNothingBehind) {
     objectsAfterAVisit();
     const std::size_t settled = objectsAfterAVisit();
     EXPECT_EQ(objectsAfterAVisit(), settled);
+}
+
+// She is kept for the next visit, and holds no pictures meanwhile: the loading screen on the way back decodes what
+// she wore, and she comes back dressed as she was.
+TEST_F(DressUp, AwaySheHoldsNoPicturesAndComesBackAsSheWas) {
+    start();
+    wear("dress", 2);
+    wear("hair", 3);
+    // What each slot shows.
+    const auto look = [](const Skeleton& figure) {
+        std::vector<std::string> slots;
+        for (const Slot& slot : figure.slots()) slots.push_back(slot.opacity() > 0 ? slot.attachment().image() : "");
+        return slots;
+    };
+    const auto worn = look(model());
+    const std::string dress = model().slot("dress_1")->attachment().image();
+    const std::string hair = model().slot("hair_1")->attachment().image();
+    ASSERT_THAT(dress, HasSubstr("content/dress/dress/2"));
+    ASSERT_THAT(hair, HasSubstr("content/dress/hair/3"));
+
+    SceneEnter::getInstance()->enterScene(SceneType::Map);
+    waitForScene("MapScene");
+    EXPECT_FALSE(TextureCache::instance().find(dress));
+    EXPECT_FALSE(TextureCache::instance().find(hair));
+
+    SceneEnter::getInstance()->enterScene(SceneType::DressUp);
+    waitForScene("DressUpScene");
+    EXPECT_EQ(look(model()), worn);
+    const PicturesAhead::Record& decoded = PicturesAhead::instance().decoded();
+    if (decoded.contains("dress-up")) {
+        EXPECT_THAT(decoded.at("dress-up"), Not(Contains(dress)));
+    }
 }
 
 // She keeps wearing the make-up off this screen, so the copy that she wears keeps only what was painted.
