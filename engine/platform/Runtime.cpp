@@ -35,14 +35,12 @@ constexpr float kLongestFrame = 0.1f;
 // A request to end that comes as a signal may reach any thread of the host, and then does not wake this one.
 constexpr int kBackgroundNapMillis = 250;
 
-// Pictures pass through large buffers: decoded pixels, and the driver's copy of each texture, most of them over a
-// tenth of a megabyte. Each of those is mapped from the system on its own and given back as soon as it is freed. Kept
-// in the heap instead, what a scene that has gone freed would stay resident in pieces that little else fits, tens of
-// megabytes of them; and what the heap holds free takes in the buffers of the screens after, which stay resident
-// there once freed, so that it grew from lap to lap of the game. Fresh pages cost their first touch, which falls on
-// the loader's threads as they decode, and on an upload in a frame.
+// Pictures pass through buffers of megabytes: decoded pixels, and the driver's copy of each texture. Each of those is
+// mapped from the system on its own and given back as soon as it is freed. Kept in the heap instead, what a scene
+// that has gone freed would stay resident in pieces that little else fits, tens of megabytes of them. Fresh pages
+// cost their first touch, which falls on the loader's threads as they decode, and on an upload in a frame.
 void mapLargeBuffers() {
-    constexpr int kLargestInHeap = 1 << 17;
+    constexpr int kLargestInHeap = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestInHeap);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestInHeap);
 }
