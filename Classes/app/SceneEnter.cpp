@@ -88,7 +88,9 @@ void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
 
     // Then whatever else the scene's build loads, so that it decodes nothing itself when the loading is over.
     std::vector<std::string> batch = std::exchange(asyncImgFiles, {});
-    for (const std::string& picture : PicturesAhead::instance().of(nameOf(type))) {
+    std::vector<std::string> ahead = PicturesAhead::instance().of(nameOf(type));
+    if (type == SceneType::DressUp) std::ranges::move(DressUpScene::picturesWorn(), std::back_inserter(ahead));
+    for (const std::string& picture : ahead) {
         if (std::ranges::find(batch, picture) == batch.end()) batch.push_back(picture);
     }
 

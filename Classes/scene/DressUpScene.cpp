@@ -71,6 +71,7 @@ void DressUpScene::onTransitionFinished() {
 
 void DressUpScene::onExit() {
     visit.stop();
+    undressWhileAway();
     DressLayer::onExit();
 }
 

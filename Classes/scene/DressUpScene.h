@@ -21,6 +21,8 @@ public:
     ~DressUpScene() override { releasePictures(); }
 
     void changeSuitWithIndex(long index) { doChangeSuitAction(index); }
+    // The pictures that the next visit puts on her, for the loading screen on the way there to decode.
+    static std::vector<std::string> picturesWorn();
 
     bool onBackKeyDown() override;
     void update(float dt) override;
@@ -61,6 +63,7 @@ private:
     void initModel() override;
     void replaceModel() override;
     void showMakeUp();
+    void undressWhileAway();
     void moveModel(float dx);
     void changeClothesWithSpine(const std::string& category, long index, bool hideMissing) override;
     void changeSuitComponent(const std::string& category, long index, const std::string& root, bool hideMissing);

@@ -5,6 +5,7 @@
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
 #include "scene/DressUpScene.h"
 
@@ -31,10 +32,13 @@ void showOnSlot(Skeleton& model, const char* slotName, Texture* picture) {
     if (Slot* slot = model.slot(slotName); slot && picture) clothes::putOn(*slot, picture);
 }
 
-// The make-up comes upside down from its render texture, and a copy through another one turns it upright.
+// The make-up comes upside down from its render texture, and a copy through another one turns it upright. She goes
+// on wearing the copy after the screen has gone, and it covers little of its canvas.
 Texture* upright(Sprite* makeUp) {
     const Sprite* copy = NodeHelper::getInstance()->getScaleSprite(makeUp, 1);
-    return copy ? copy->texture() : nullptr;
+    Texture* picture = copy ? copy->texture() : nullptr;
+    if (picture) picture->leaveOutMargins();
+    return picture;
 }
 
 }  // namespace
@@ -71,6 +75,29 @@ void DressUpScene::showMakeUp() {
     showOnSlot(*model, "make_up2", upright(data->getMakeUpSprite()));
     const long eyeIndex = std::max(data->getIndexByType("eye"), 1L);
     showOnSlot(*model, "eye", TextureCache::instance().load(formatText("content/makeup/eye/%ld.png", eyeIndex)));
+}
+
+// She is kept for the next visit, which dresses her again as she was. Meanwhile what she wears is given back, unless a
+// newer visit has taken her already.
+void DressUpScene::undressWhileAway() {
+    if (!model || model->parent() != contentLayer) return;
+    for (Slot& slot : model->slots()) slot.attachment().setTexture(nullptr);
+    TextureCache::instance().removeUnused();
+}
+
+std::vector<std::string> DressUpScene::picturesWorn() {
+    const GameData* data = GameData::getInstance();
+    Skeleton* model = data->getDressModel();
+    if (!model) return {};
+    std::vector<std::string> pictures;
+    for (const auto& [type, index] : data->getCurModelIndexMap()) {
+        for (std::string& path : clothes::picturesOf(*model, rootOf(type), {type}, index)) {
+            if (fileExists(path)) pictures.push_back(std::move(path));
+        }
+    }
+    if (data->getMakeUpSprite())
+        pictures.push_back(formatText("content/makeup/eye/%ld.png", std::max(data->getIndexByType("eye"), 1L)));
+    return pictures;
 }
 
 void DressUpScene::moveModel(float dx) {

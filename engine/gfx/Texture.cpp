@@ -60,14 +60,12 @@ Size halvedSize(Size size) {
     return {std::ceil(size.width / 2), std::ceil(size.height / 2)};
 }
 
-// The part of a picture that holds all that it shows, halved as often as `step` says. Its corners lie on multiples
-// of `step` or on the picture's edges, so that the part, halved, gives the same pixels as the whole picture halved.
-// Its rim is transparent also when halved, with `step` transparent pixels between it and what it shows, since what
-// lies beyond a texture is what its rim holds.
-Rect partToStore(const Coverage& coverage, Size size, int step) {
+// The part of a picture that holds all that it shows (`bounds`, which have a transparent pixel around it), halved as
+// often as `step` says. Its corners lie on multiples of `step` or on the picture's edges, so that the part, halved,
+// gives the same pixels as the whole picture halved. Its rim is transparent also when halved, with `step` transparent
+// pixels between it and what it shows, since what lies beyond a texture is what its rim holds.
+Rect partToStore(const Rect& bounds, Size size, int step) {
     const auto side = static_cast<float>(step);
-    // The bounds have a transparent pixel around what shows.
-    const Rect bounds = coverage.bounds();
     if (bounds.isEmpty()) return {0, 0, std::min(side, size.width), std::min(side, size.height)};
     const float margin = side - 1;
     const auto down = [side, margin](float value) { return std::max(std::floor((value - margin) / side) * side, 0.f); };
@@ -77,6 +75,28 @@ Rect partToStore(const Coverage& coverage, Size size, int step) {
     const Vec2 low(down(bounds.x), down(bounds.y));
     const Vec2 high(up(bounds.right(), size.width), up(bounds.top(), size.height));
     return {low, Size(high - low)};
+}
+
+// Of premultiplied pixels, with a transparent pixel around them. What was drawn may add light without covering,
+// with no alpha, so any channel counts.
+Rect shownBounds(const Image& image) {
+    int left = image.width();
+    int right = 0;
+    int bottom = image.height();
+    int top = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Color pixel = image.at(x, y);
+            if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0 && pixel.a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    return Rect(left - 1, bottom - 1, right - left + 2, top - bottom + 2)
+        .intersection({0, 0, static_cast<float>(image.width()), static_cast<float>(image.height())});
 }
 
 Image cut(const Image& image, const Rect& part) {
@@ -110,7 +130,7 @@ Texture::Pixels::Pixels(Image image, int halvings, Margins margins)
     halvings = std::max(halvings, 0);
     if (margins == Margins::LeftOutOfLarge && size.width * size.height > kMostPixelsKeptWhole &&
         halvings <= kMostHalvingsOfAPart) {
-        stored = partToStore(coverage, size, 1 << halvings);
+        stored = partToStore(coverage.bounds(), size, 1 << halvings);
         if (stored != Rect({}, size)) premultiplied = cut(premultiplied, stored);
     }
     if (!coverage.isSolid()) premultiplied.premultiply();
@@ -224,6 +244,18 @@ void Texture::write(int x, int y, Image block) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x - static_cast<int>(m_stored.x), y - static_cast<int>(m_stored.y), block.width(),
                     block.height(), GL_RGBA, GL_UNSIGNED_BYTE, block.pixels().data());
     cover(area);
+}
+
+void Texture::leaveOutMargins() {
+    if (m_hasMipmaps || isCropped() || m_stored.width * m_stored.height <= kMostPixelsKeptWhole) return;
+    const Image pixels = readPixels();
+    const Rect part = partToStore(shownBounds(pixels), size(), 1);
+    if (part == m_stored) return;
+    liveTextureBytes -= bytes();
+    m_stored = part;
+    liveTextureBytes += bytes();
+    bindForChange();
+    upload(cut(pixels, part));
 }
 
 // Of the stored part. Row 0 is the one at v = 0, as it was given.

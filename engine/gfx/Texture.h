@@ -67,6 +67,10 @@ public:
     // Replaces the block of pixels whose top-left corner is given. Beyond the stored part, the whole picture is
     // stored from then on.
     void write(int x, int y, Image block);
+    // From now on stores only the part of a large picture that holds what it shows, as a picture loaded from a file
+    // does; it draws the same. For a picture that is drawn into no more, such as a finished copy. A picture with
+    // mipmaps, a small one and one that shows all of itself stay as they are.
+    void leaveOutMargins();
 
     unsigned glName() const { return m_texture.get(); }
 

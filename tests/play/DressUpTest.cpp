@@ -6,21 +6,27 @@
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Image.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/ui/Text.h"
 #include "scene/DressUpScene.h"
 #include "scene/suit/SuitPreviewLayer.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
 constexpr float kBesideTray = 250;
 constexpr float kInTheMiddle = 320;
+constexpr int kBelowTheBar = 150;
 
 class DressUp : public Play {
 protected:
@@ -363,6 +369,87 @@ TEST_F(DressUp, VisitsLeaveNothingBehind) {
     objectsAfterAVisit();
     const std::size_t settled = objectsAfterAVisit();
     EXPECT_EQ(objectsAfterAVisit(), settled);
+}
+
+// She is kept for the next visit, and holds no pictures meanwhile: the loading screen on the way back decodes what
+// she wore, and she comes back dressed as she was.
+TEST_F(DressUp, AwaySheHoldsNoPicturesAndComesBackAsSheWas) {
+    start();
+    wear("dress", 2);
+    wear("hair", 3);
+    // What each slot shows.
+    const auto look = [](const Skeleton& figure) {
+        std::vector<std::string> slots;
+        for (const Slot& slot : figure.slots()) slots.push_back(slot.opacity() > 0 ? slot.attachment().image() : "");
+        return slots;
+    };
+    const auto worn = look(model());
+    const std::string dress = model().slot("dress_1")->attachment().image();
+    const std::string hair = model().slot("hair_1")->attachment().image();
+    ASSERT_THAT(dress, HasSubstr("content/dress/dress/2"));
+    ASSERT_THAT(hair, HasSubstr("content/dress/hair/3"));
+
+    SceneEnter::getInstance()->enterScene(SceneType::Map);
+    waitForScene("MapScene");
+    EXPECT_FALSE(TextureCache::instance().find(dress));
+    EXPECT_FALSE(TextureCache::instance().find(hair));
+
+    SceneEnter::getInstance()->enterScene(SceneType::DressUp);
+    waitForScene("DressUpScene");
+    EXPECT_EQ(look(model()), worn);
+    const PicturesAhead::Record& decoded = PicturesAhead::instance().decoded();
+    if (decoded.contains("dress-up")) {
+        EXPECT_THAT(decoded.at("dress-up"), Not(Contains(dress)));
+    }
+}
+
+// She keeps wearing the make-up off this screen, so the copy that she wears keeps only what was painted.
+TEST_F(DressUp, WornMakeUpKeepsOnlyThePaintedPartAndLooksTheSame) {
+    launch();
+    // As the make-up screen leaves it: a canvas with mipmaps, a little of it painted.
+    const auto canvas = [](Color colour) {
+        RenderTexture* painted = RenderTexture::create(512, 512);
+        Sprite* paint = Sprite::create(Texture::fromImage(Image(60, 30, colour)));
+        paint->setPosition({256, 300});
+        painted->beginWithClear();
+        paint->visit();
+        painted->end();
+        painted->texture()->generateMipmaps();
+        return Sprite::create(painted->texture());
+    };
+    GameData::getInstance()->setMakeUpSprite(canvas({230, 40, 90, 200}));
+    GameData::getInstance()->setMakeUpSpriteEyelash(canvas({20, 20, 20, 255}));
+    enter(SceneType::DressUp);
+    model().clearTracks();
+    wait(0.5f);
+
+    Slot& makeUp = *model().slot("make_up2");
+    const Ref<Texture> worn = makeUp.attachment().texture();
+    ASSERT_TRUE(worn);
+    EXPECT_TRUE(worn->isCropped());
+    EXPECT_EQ(worn->size(), Size(512, 512));
+    // Below the bar, whose sun turns.
+    const auto figure = [&] {
+        const Image screen = screenshot();
+        return std::vector(screen.pixels().begin() + kBelowTheBar * screen.width(), screen.pixels().end());
+    };
+    const auto alike = [](const std::vector<Color>& one, const std::vector<Color>& other) {
+        return std::ranges::equal(one, other, [](Color a, Color b) { return difference(a, b) <= 2; });
+    };
+    const std::vector<Color> shown = figure();
+
+    const Ref<RenderTarget> whole = RenderTarget::create(512, 512);
+    Renderer::instance().pushTarget(*whole, worn->size());
+    Renderer::instance().drawPicture({worn}, {.source = worn->rect(), .destination = worn->rect(), .flippedY = true},
+                                     {}, kWhite);
+    Renderer::instance().popTarget();
+    makeUp.attachment().setTexture(whole->texture());
+    skip(2);
+    EXPECT_TRUE(alike(figure(), shown));
+    makeUp.setAlpha(0);
+    skip(2);
+    EXPECT_FALSE(alike(figure(), shown)) << "The make-up does not show";
+    GameData::getInstance()->clearMakeUpSprite();
 }
 
 TEST_P(DressUpPhoto, SavedAndSharedShowTheWholeLookUprightWithTheLogo) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/gfx/DrawRecord.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TextureCache.h"
 #include "support/Pixels.h"
@@ -150,11 +151,56 @@ TEST_F(TextureCropTest, ACroppedPictureDrawsAsTheWholeOne) {
         {"as a mesh, its corners beyond the picture", mesh},
         {"as the shape of a mask", mask},
     };
+    // And so does a whole one that leaves out its margins afterwards.
+    const Ref<Texture> trimmed = Texture::fromPixels(Texture::Pixels(blob()), "trimmed");
+    trimmed->leaveOutMargins();
+    ASSERT_TRUE(trimmed->isCropped());
     for (const auto& row : cases) {
         Program* program = row.ownProgram ? own.get() : nullptr;
         const Image expected = drawn([&] { row.draw(renderer, whole, program); });
         EXPECT_TRUE(alike(drawn([&] { row.draw(renderer, cropped, program); }), expected)) << row.name;
+        EXPECT_TRUE(alike(drawn([&] { row.draw(renderer, trimmed, program); }), expected)) << row.name << ", trimmed";
     }
+}
+
+// What was drawn into a target keeps the light that it adds without covering, and only a large picture that can
+// shrink without losing what it holds does.
+TEST_F(TextureCropTest, AFinishedPictureLeavesOutItsMarginsWhenToldTo) {
+    const Ref<RenderTarget> target = RenderTarget::create(512, 256);
+    renderer.pushTarget(*target, {512, 256});
+    renderer.drawPicture({Texture::fromImage(blob())}, {{0, 0, 512, 256}, {0, 0, 512, 256}}, {}, kWhite);
+    // Light added far from the blob by a blend that leaves the alpha as it was.
+    const Ref<Program> light = Program::build(kStandardVertexShader, R"(
+precision highp float;
+void main() { gl_FragColor = vec4(0.6, 0.3, 0.0, 0.0); })");
+    const Ref<Texture> dot = Texture::fromImage(Image(2, 2, kWhite));
+    renderer.drawPicture({.texture = dot, .blend = kBlendAdd, .program = light}, {{0, 0, 2, 2}, {350, 40, 2, 2}}, {},
+                         kWhite);
+    renderer.popTarget();
+    Texture* picture = target->texture();
+    const Image before = drawn([&] {
+        renderer.drawPicture({picture}, {picture->rect(), picture->rect()}, {}, kWhite);
+    });
+    const std::size_t bytes = Texture::liveBytes();
+    picture->leaveOutMargins();
+    EXPECT_TRUE(picture->isCropped());
+    EXPECT_EQ(picture->size(), Size(512, 256));
+    EXPECT_LT(Texture::liveBytes(), bytes);
+    const Image after = drawn([&] { renderer.drawPicture({picture}, {picture->rect(), picture->rect()}, {}, kWhite); });
+    EXPECT_TRUE(alike(after, before));
+
+    const auto staysWhole = [](Ref<Texture> texture) {
+        texture->leaveOutMargins();
+        return !texture->isCropped();
+    };
+    Image tiny(200, 200);
+    tiny.at(5, 5) = kRed;
+    Image full(300, 300, kGreen);
+    const Ref<Texture> mipmapped = Texture::fromImage(blob());
+    mipmapped->generateMipmaps();
+    EXPECT_TRUE(staysWhole(Texture::fromImage(tiny))) << "small";
+    EXPECT_TRUE(staysWhole(Texture::fromImage(full))) << "shows all of itself";
+    EXPECT_TRUE(staysWhole(mipmapped)) << "with mipmaps";
 }
 
 // What reads or changes pixels sees the whole picture. Trimmed or not, for beyond the stored part a texture shows
