@@ -14,6 +14,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFolder.h"
 #include "engine/io/Store.h"
@@ -34,6 +35,9 @@ using Seconds = std::chrono::duration<float>;
 constexpr float kLongestFrame = 0.1f;
 // A request to end that comes as a signal may reach any thread of the host, and then does not wake this one.
 constexpr int kBackgroundNapMillis = 250;
+// Play frees buffers in the middle of the heap, which stay resident until they are given back; the driver cuts its
+// copies of textures out of such holes too. Done this often, giving them back takes half a millisecond on average.
+constexpr float kSecondsBetweenGivingBack = 1;
 
 // Pictures pass through buffers of megabytes: decoded pixels, and the driver's copy of each texture. Each of those is
 // mapped from the system on its own and given back as soon as it is freed. Kept in the heap instead, what a scene
@@ -114,6 +118,10 @@ bool Runtime::launch(const LaunchOptions& options) {
 void Runtime::runFrame(float dt) {
     Director::instance().runFrame(dt);
     Window::instance().noteFrame();
+    if ((m_sinceGivingBack += dt) >= kSecondsBetweenGivingBack) {
+        m_sinceGivingBack = 0;
+        giveBackFreeMemory();
+    }
 }
 
 void Runtime::enterBackground() {

@@ -44,6 +44,7 @@ private:
 
     bool m_inBackground = false;
     bool m_covered = false;
+    float m_sinceGivingBack = 0;
     int m_launchFailure = EXIT_FAILURE;
 };
 
