@@ -18,8 +18,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
-// Three quarters of a minute. Decoding a line again takes a few milliseconds.
-constexpr std::size_t kMostEffectBytes = 8 << 20;
+// Twenty-four seconds, far more than a scene plays in a row. Decoding a line again takes a few milliseconds.
+constexpr std::size_t kMostEffectBytes = 4 << 20;
 
 int levelOf(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -70,7 +70,10 @@ Mix_Music* Mixer::music(const std::string& path) {
 }
 
 Mix_Chunk* Mixer::effect(const std::string& path) {
-    if (const auto found = m_effects.find(path); found != m_effects.end()) return found->second.get();
+    if (const auto found = m_effects.find(path); found != m_effects.end()) {
+        found->second.lastAsked = ++m_asked;
+        return found->second.chunk.get();
+    }
     auto decoding = m_decoding.extract(path);
     return keep(path, decoding ? decoding.mapped().get() : decode(path));
 }
@@ -86,9 +89,11 @@ void Mixer::decodeEffect(const std::string& path) {
 }
 
 Mix_Chunk* Mixer::keep(const std::string& path, Decoded decoded) {
-    limitEffects();
     if (!decoded.chunk) logError("Malformed file %s: %s", path.c_str(), decoded.error.c_str());
-    return (m_effects[path] = std::move(decoded.chunk)).get();
+    Kept& kept = m_effects[path];
+    kept = {std::move(decoded.chunk), ++m_asked};
+    limitEffects();
+    return kept.chunk.get();
 }
 
 // Any thread may decode.
@@ -140,17 +145,28 @@ void Mixer::setPaused(bool music, bool effects) {
     effects ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
 }
 
-// Once they take too much memory, all go that are not playing.
+// Once they take too much memory, those that were asked for longest ago go first, until they fit; none that is
+// playing goes, nor the one just kept.
 void Mixer::limitEffects() {
     std::size_t bytes = 0;
-    for (const auto& [path, chunk] : m_effects) bytes += chunk ? chunk->alen : 0;
+    for (const auto& [path, kept] : m_effects) bytes += kept.chunk ? kept.chunk->alen : 0;
     if (bytes <= kMostEffectBytes) return;
 
     std::set<const Mix_Chunk*> playing;
     for (int channel = 0; channel < std::ssize(m_channels); ++channel) {
         if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
     }
-    std::erase_if(m_effects, [&](const auto& entry) { return entry.second && !playing.contains(entry.second.get()); });
+    std::vector<decltype(m_effects)::iterator> idle;
+    for (auto entry = m_effects.begin(); entry != m_effects.end(); ++entry) {
+        const Kept& kept = entry->second;
+        if (kept.chunk && kept.lastAsked != m_asked && !playing.contains(kept.chunk.get())) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastAsked; });
+    for (const auto& entry : idle) {
+        if (bytes <= kMostEffectBytes) break;
+        bytes -= entry->second.chunk->alen;
+        m_effects.erase(entry);
+    }
 }
 
 int Mixer::freeChannel() {

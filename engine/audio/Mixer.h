@@ -1,10 +1,11 @@
-// The open sound device behind `Audio`: decodes files, keeps the effects it has lately decoded, and plays them.
+// The open sound device behind `Audio`: decodes files, keeps the effects it has lately asked for, and plays them.
 // Effects that are asked for ahead of time are decoded on threads of their own.
 // Takes full paths.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -60,7 +61,12 @@ private:
     int channelOf(SoundId id) const;
 
     std::unordered_map<std::string, std::unique_ptr<Mix_Music, Freer<Mix_FreeMusic>>> m_tracks;
-    std::unordered_map<std::string, Chunk> m_effects;
+    struct Kept {
+        Chunk chunk;  // Null for a file that could not be decoded, which is not tried again.
+        std::uint64_t lastAsked = 0;
+    };
+    std::unordered_map<std::string, Kept> m_effects;
+    std::uint64_t m_asked = 0;
     std::unordered_map<std::string, std::future<Decoded>> m_decoding;
     std::vector<SoundId> m_channels;  // What each was last given to play.
     int m_effectsLevel = MIX_MAX_VOLUME;

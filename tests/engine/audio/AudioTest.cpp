@@ -109,6 +109,28 @@ TEST_F(AudioTest, ALoopOutlastsMoreEffectsThanAreKeptDecoded) {
     EXPECT_NE(audio.playEffect("0.wav"), kNoSound);
 }
 
+// Once their files are spoilt, effects play only while they are still decoded.
+TEST_F(AudioTest, EffectsAskedForLatelyStayDecodedWhileOthersComeAndGo) {
+    openDevice("dummy");
+    const std::string wave = steadyWave(kEffect);
+    for (const char* name : {"often.wav", "once.wav"}) {
+        sandbox.writeFile(name, wave);
+        audio.stopEffect(audio.playEffect(name));
+        sandbox.writeFile(name, "no sound");
+    }
+    int unplayed = 0;
+    for (std::size_t bytes = 0; bytes < 10 << 20; bytes += wave.size()) {
+        const std::string name = std::to_string(bytes) + ".wav";
+        sandbox.writeFile(name, wave);
+        audio.stopEffect(audio.playEffect(name));
+        const SoundId often = audio.playEffect("often.wav");
+        unplayed += often == kNoSound;
+        audio.stopEffect(often);
+    }
+    EXPECT_EQ(unplayed, 0);
+    EXPECT_EQ(audio.playEffect("once.wav"), kNoSound);
+}
+
 TEST_F(AudioTest, BadFilesAreLoggedAndPlayNothing) {
     openDevice("dummy");
     sandbox.writeFile("noise.mp3", "this is no sound");
