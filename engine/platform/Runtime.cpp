@@ -38,13 +38,17 @@ constexpr int kBackgroundNapMillis = 250;
 // Play frees buffers in the middle of the heap, which stay resident until they are given back; the driver cuts its
 // copies of textures out of such holes too. Done this often, giving them back takes half a millisecond on average.
 constexpr float kSecondsBetweenGivingBack = 1;
+// And sooner while the game grows, as when a scene is built: what the scene before freed would otherwise still be
+// resident beside it, more of it from lap to lap as the heap's holes multiply.
+constexpr std::size_t kGrowthBeforeGivingBack = 2 << 20;
 
-// Pictures pass through buffers of megabytes: decoded pixels, and the driver's copy of each texture. Each of those is
-// mapped from the system on its own and given back as soon as it is freed. Kept in the heap instead, what a scene
-// that has gone freed would stay resident in pieces that little else fits, tens of megabytes of them. Fresh pages
-// cost their first touch, which falls on the loader's threads as they decode, and on an upload in a frame.
+// Pictures and sounds pass through buffers of a quarter of a megabyte and more: decoded pixels, the driver's copy of
+// each texture, and each decoded line or tool's sound. Each of those is mapped from the system on its own and given
+// back as soon as it is freed. Kept in the heap instead, what a scene that has gone freed would stay resident in pieces
+// that little else fits, tens of megabytes of them. Fresh pages cost their first touch, which falls on the loader's
+// threads as they decode, and on an upload in a frame.
 void mapLargeBuffers() {
-    constexpr int kLargestInHeap = 1 << 20;
+    constexpr int kLargestInHeap = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargestInHeap);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestInHeap);
 }
@@ -118,9 +122,12 @@ bool Runtime::launch(const LaunchOptions& options) {
 void Runtime::runFrame(float dt) {
     Director::instance().runFrame(dt);
     Window::instance().noteFrame();
-    if ((m_sinceGivingBack += dt) >= kSecondsBetweenGivingBack) {
+    m_sinceGivingBack += dt;
+    if (m_sinceGivingBack >= kSecondsBetweenGivingBack ||
+        residentBytes() > m_residentAfterGivingBack + kGrowthBeforeGivingBack) {
         m_sinceGivingBack = 0;
         giveBackFreeMemory();
+        m_residentAfterGivingBack = residentBytes();
     }
 }
 

@@ -2,6 +2,7 @@
 // `run` does it all from the window's events and the real clock; a scripted run calls the same steps itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/core/Object.h"
@@ -45,6 +46,7 @@ private:
     bool m_inBackground = false;
     bool m_covered = false;
     float m_sinceGivingBack = 0;
+    std::size_t m_residentAfterGivingBack = 0;
     int m_launchFailure = EXIT_FAILURE;
 };
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 
+#include <cstring>
 #include <thread>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
@@ -52,6 +55,20 @@ TEST(Object, ADestructorMayHoldItsOwnObjectAndAutoreleaseOthers) {
     EXPECT_TRUE(make<Clinging>());
     drainAutoreleasePool();
     EXPECT_EQ(Object::liveCount(), before);
+}
+
+TEST(Memory, ResidentBytesCountPagesAsTheyAreTouchedAndGivenBack) {
+    constexpr std::size_t kBytes = 64 << 20;
+    const std::size_t before = residentBytes();
+    ASSERT_GT(before, 0u);
+    void* pages = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    EXPECT_LT(residentBytes(), before + kBytes / 4);
+    std::memset(pages, 1, kBytes);
+    const std::size_t touched = residentBytes();
+    munmap(pages, kBytes);
+    EXPECT_GT(touched, before + kBytes * 3 / 4);
+    EXPECT_LT(residentBytes(), touched - kBytes * 3 / 4);
 }
 
 TEST(Affine, TurnsClockwiseAndInverts) {
