@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
 
+#include "engine/core/Memory.h"
 #include "playtest/EmbeddedJvm.h"
 
 namespace {
@@ -51,10 +51,7 @@ std::filesystem::path scratchFolder() {
 }
 
 double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    statm >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return static_cast<double>(engine::residentBytes()) / (1 << 20);
 }
 
 double millisecondsOf(const std::function<void()>& work) {
