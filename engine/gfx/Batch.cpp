@@ -65,6 +65,7 @@ void Batch::submit(const glm::vec4& projection) const {
     bindBlend(m_blend);
     bindVertices(m_vertices.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
+    m_program->unbindTextures();
 }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ public:
 
     // Makes it the GL program, with its uniforms; `projection` is a scale and an offset.
     void use(const glm::vec4& projection) const;
+    // After a draw: takes back the units that `use` gave its textures. A unit that keeps a deleted texture bound
+    // can keep the driver from freeing it: the spa's and the make-up's pictures stayed a whole lap that way.
+    void unbindTextures() const;
     // The GL program, which every program of the same sources shares, for as long as the context lasts.
     unsigned glName() const;
     // What it was built from. The same sources are always at the same address.

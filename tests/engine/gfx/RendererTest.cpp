@@ -1,5 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/Pixels.h"
@@ -226,6 +228,25 @@ TEST_F(RendererTest, ProgramsOfOneSourceKeepTheirOwnUniformsAndAValueCountsFromW
 
     EXPECT_FALSE(Program::build(kStandardVertexShader, "not a shader"));
     EXPECT_EQ(stage.logged("does not compile"), 1);
+}
+
+// The driver may keep a deleted texture for as long as a unit still has it bound.
+TEST_F(RendererTest, AProgramsOwnPicturesAreBoundOnlyWhileItDraws) {
+    const Ref<Texture> white = Texture::fromImage(Image(4, 4, kWhite));
+    const Ref<Program> program = Program::build(kStandardVertexShader, kTimesUniforms);
+    program->setUniform("u_other", Texture::fromImage(Image(4, 4, kGreen)));
+    program->setUniform("u_color", glm::vec4(1));
+    RenderTexture* canvas = RenderTexture::create(1, 1);
+    canvas->begin();
+    renderer.drawPicture({.texture = white, .program = program}, {white->rect(), {0, 0, 1, 1}}, {}, kWhite);
+    canvas->end();
+
+    EXPECT_THAT(canvas->toImage().at(0, 0), LooksLike(kGreen));
+    GLint bound = -1;
+    glActiveTexture(GL_TEXTURE1);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glActiveTexture(GL_TEXTURE0);
+    EXPECT_EQ(bound, 0);
 }
 
 TEST_F(RendererTest, ScissorsNestWithinALetterboxedViewportAndSpareATargetOpenedMeanwhile) {
