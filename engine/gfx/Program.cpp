@@ -163,9 +163,8 @@ void Program::use(const glm::vec4& projection) const {
 }
 
 void Program::unbindTextures() const {
-    const auto units = std::ranges::count_if(m_values, [](const Value& value) {
-        return std::holds_alternative<Ref<Texture>>(value);
-    });
+    const auto units =
+        std::ranges::count_if(m_values, [](const Value& value) { return std::holds_alternative<Ref<Texture>>(value); });
     if (units == 0) return;
     for (GLint unit = 1; unit <= units; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
