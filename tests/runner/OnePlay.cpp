@@ -1,21 +1,28 @@
-// The main of the played tests. A process can play only once, so a run that the runner did not start for a single
-// test is handed, with its arguments, to the runner, which starts this program again for each test it selects.
+// The main of the played tests. A process can hold only one JVM and one game, so it runs one test: CTest starts it
+// once for each test that it discovered. A run that would play more than once is refused before anything plays.
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+
+namespace {
+
+class OnePlayOnly : public testing::EmptyTestEventListener {
+    void OnTestIterationStart(const testing::UnitTest& tests, int iteration) override {
+        if (tests.test_to_run_count() <= 1 && iteration == 0) return;
+        std::fprintf(stderr,
+                     "A process plays only once, and this run would play %d tests %s: choose one with "
+                     "--gtest_filter, or run them with ctest\n",
+                     tests.test_to_run_count(), iteration == 0 ? "once" : "again");
+        std::exit(2);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv(SUNPETAL_ONE_PLAY)) {
-        std::vector<char*> arguments(argv, argv + argc + 1);
-        arguments[0] = const_cast<char*>(SUNPETAL_RUNNER_PROGRAM);
-        execv(arguments[0], arguments.data());
-        std::perror(SUNPETAL_RUNNER_PROGRAM);
-        return 127;
-    }
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new OnePlayOnly);
     return RUN_ALL_TESTS();
 }
