@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveFolder.h"
 
@@ -20,38 +19,48 @@ std::string progressPath() {
     return writablePath() + "GiftSuitPersistenceFileName.plist";
 }
 
-bool namesSuit(const Json& saved) {
-    return saved.contains(kIdKey) && saved[kIdKey].is_string();
+// What is wrong with a flag of the entry, which is taken as not given; empty when it is sound. A missing one is.
+std::string readFlag(const Json& saved, const std::string& key, bool& flag) {
+    flag = saved == true;
+    if (saved.is_null() || saved.is_boolean()) return {};
+    return key + " is " + saved.dump() + ", not true or false";
 }
 
-// A flag that is missing, or is not a boolean, is false.
-GiftSuitEntry readEntry(const Json& saved) {
-    GiftSuitEntry entry{.id = saved[kIdKey], .presented = saved.value(kPresentedKey, Json()) == true};
+// What is wrong with the entry, if anything; what can be read of it is kept in `entry`.
+std::string readEntry(const Json& saved, GiftSuitEntry& entry) {
+    entry.id = saved[kIdKey];
+    std::string problem = readFlag(saved.value(kPresentedKey, Json()), kPresentedKey, entry.presented);
     const Json flags = saved.value(kComponentsKey, Json());
+    if (!flags.is_null() && !flags.is_array()) return kComponentsKey + (" is " + flags.dump() + ", not a list");
     const std::size_t count = flags.is_array() ? std::min(flags.size(), entry.components.size()) : 0;
     for (std::size_t component = 0; component < count; ++component) {
-        if (flags[component] == true) entry.give(component);
+        bool given = false;
+        const std::string flagProblem =
+            readFlag(flags[component], kComponentsKey + ("[" + std::to_string(component) + "]"), given);
+        if (given) entry.give(component);
+        if (problem.empty()) problem = flagProblem;
     }
-    return entry;
+    return problem;
 }
 
-GiftSuitProgress readEntries(const Json& saved) {
-    GiftSuitProgress entries;
+// What is wrong with the saved list, if anything, naming the first key at fault; what can be read of it is kept in
+// `entries`, for a file that has no sound copy.
+std::string readEntries(const std::string& bytes, GiftSuitProgress& entries) {
+    std::string problem;
+    const Json saved = parsePropertyList(bytes, problem, RepeatedKeys::Malformed);
+    if (!problem.empty()) return problem;
+    if (!saved.is_array()) return "it holds no list of suits";
     for (const Json& item : saved) {
-        if (namesSuit(item)) entries.push_back(readEntry(item));
+        if (!item.is_object() || !item.contains(kIdKey) || !item[kIdKey].is_string()) {
+            if (problem.empty()) problem = "an entry, " + item.dump() + ", names no suit";
+            continue;
+        }
+        GiftSuitEntry entry;
+        const std::string entryProblem = readEntry(item, entry);
+        if (problem.empty() && !entryProblem.empty()) problem = "the " + entryProblem + " of suit " + entry.id;
+        entries.push_back(std::move(entry));
     }
-    return entries;
-}
-
-// The entries of a sound file. A damaged one is set aside, and what can be read of it is kept in `readable`, unless
-// that holds something already.
-std::optional<GiftSuitProgress> readSound(const std::string& path, GiftSuitProgress& readable) {
-    const Json saved = readPropertyList(path);
-    GiftSuitProgress entries = readEntries(saved);
-    if (saved.is_array() && entries.size() == saved.size()) return entries;
-    setAside(path);
-    if (readable.empty()) readable = std::move(entries);
-    return std::nullopt;
+    return problem;
 }
 
 }  // namespace
@@ -64,21 +73,21 @@ void GiftSuitEntry::give(std::size_t component) {
 }
 
 GiftSuitProgress loadGiftSuitProgress(const std::vector<std::string>& giftSuitIds) {
-    // With no file at all the hand-out starts again; only a damaged one is replaced by its last good copy.
-    const std::string path = progressPath();
+    std::optional<GiftSuitProgress> whole;
     GiftSuitProgress readable;
-    if (fileExists(path)) {
-        if (auto sound = readSound(path, readable)) return *std::move(sound);
-        const std::string copy = lastGoodCopyOf(path);
-        if (fileExists(copy)) {
-            if (auto sound = readSound(copy, readable)) {
-                saveGiftSuitProgress(*sound);
-                return *std::move(sound);
-            }
+    const bool read = readSave(progressPath(), [&](const std::string& bytes, const std::filesystem::path&) {
+        GiftSuitProgress entries;
+        std::string problem = readEntries(bytes, entries);
+        if (problem.empty()) {
+            whole = std::move(entries);
+        } else if (readable.empty()) {
+            readable = std::move(entries);
         }
-        reportUnreadableSave(path);
-    }
+        return problem;
+    });
+    if (read) return *std::move(whole);
 
+    // With neither the file nor its copy the hand-out starts again, keeping what a damaged one still tells.
     GiftSuitProgress progress;
     for (const std::string& id : giftSuitIds) {
         const auto known = std::ranges::find(readable, id, &GiftSuitEntry::id);

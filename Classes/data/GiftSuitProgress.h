@@ -18,7 +18,8 @@ struct GiftSuitEntry {
 
 using GiftSuitProgress = std::vector<GiftSuitEntry>;
 
-// A sound file is taken as it is, whatever the ids, and a damaged one is replaced by its last good copy. Otherwise
-// there is an entry for each id, fresh unless the damaged file, which is set aside, still tells of it.
+// Read and written as every save is. A sound file is taken as it is, whatever the ids; a file with a value of
+// another type or a key given twice is damaged, and gives way to its last good copy. With neither there is an entry
+// for each id, fresh unless a damaged file, which is set aside, still tells of it.
 GiftSuitProgress loadGiftSuitProgress(const std::vector<std::string>& giftSuitIds);
 void saveGiftSuitProgress(const GiftSuitProgress& progress);

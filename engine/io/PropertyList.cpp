@@ -22,23 +22,25 @@ std::string textOf(const XMLElement& element) {
     return element.GetText() ? element.GetText() : "";
 }
 
-Json readValue(const XMLElement& element);
+Json readValue(const XMLElement& element, RepeatedKeys repeated);
 
-Json readDictionary(const XMLElement& element) {
+Json readDictionary(const XMLElement& element, RepeatedKeys repeated) {
     Json dictionary = Json::object();
     for (const XMLElement* key = element.FirstChildElement(); key;) {
         const XMLElement* value = key->NextSiblingElement();
         if (std::string_view(key->Name()) != "key" || !value) reject(*key, "expected a key and its value");
-        dictionary[textOf(*key)] = readValue(*value);
+        const std::string name = textOf(*key);
+        if (repeated == RepeatedKeys::Malformed && dictionary.contains(name)) reject(*key, name + " is given twice");
+        dictionary[name] = readValue(*value, repeated);
         key = value->NextSiblingElement();
     }
     return dictionary;
 }
 
-Json readArray(const XMLElement& element) {
+Json readArray(const XMLElement& element, RepeatedKeys repeated) {
     Json array = Json::array();
     for (const XMLElement* item = element.FirstChildElement(); item; item = item->NextSiblingElement()) {
-        array.push_back(readValue(*item));
+        array.push_back(readValue(*item, repeated));
     }
     return array;
 }
@@ -50,10 +52,10 @@ Number readNumber(const XMLElement& element, tinyxml2::XMLError (XMLElement::*qu
     return number;
 }
 
-Json readValue(const XMLElement& element) {
+Json readValue(const XMLElement& element, RepeatedKeys repeated) {
     const std::string type = element.Name();
-    if (type == "dict") return readDictionary(element);
-    if (type == "array") return readArray(element);
+    if (type == "dict") return readDictionary(element, repeated);
+    if (type == "array") return readArray(element, repeated);
     if (type == "integer") return readNumber(element, &XMLElement::QueryInt64Text);
     if (type == "real") return readNumber(element, &XMLElement::QueryDoubleText);
     if (type == "true" || type == "false") return type == "true";
@@ -61,13 +63,13 @@ Json readValue(const XMLElement& element) {
     reject(element, "unknown element " + type);
 }
 
-Json parse(const std::string& text) {
+Json parse(std::string_view text, RepeatedKeys repeated) {
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
         throw std::runtime_error(document.ErrorStr());
     const XMLElement* list = document.FirstChildElement("plist");
     if (!list || !list->FirstChildElement()) throw std::runtime_error("not a property list");
-    return readValue(*list->FirstChildElement());
+    return readValue(*list->FirstChildElement(), repeated);
 }
 
 const char* elementName(const Json& value) {
@@ -102,10 +104,17 @@ void print(XMLPrinter& printer, const Json& value) {
 Json readPropertyList(std::string_view name) {
     const auto text = readFile(name);
     if (!text) return nullptr;
+    std::string problem;
+    Json value = parsePropertyList(*text, problem);
+    if (value.is_null()) logError("Malformed file %s: %s", std::string(name).c_str(), problem.c_str());
+    return value;
+}
+
+Json parsePropertyList(std::string_view text, std::string& problem, RepeatedKeys repeated) {
     try {
-        return parse(*text);
+        return parse(text, repeated);
     } catch (const std::runtime_error& error) {
-        logError("Malformed file %s: %s", std::string(name).c_str(), error.what());
+        problem = error.what();
         return nullptr;
     }
 }

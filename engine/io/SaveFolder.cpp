@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -142,6 +144,72 @@ void reportWriteFailure(const fs::path& path, int error) {
     if (path.parent_path() / "" == writablePath()) failures.tell(SaveFailure::CannotWrite);
 }
 
+// For a damaged save that neither it nor its copy can make good.
+void reportUnreadableSave(const fs::path& path) {
+    logError("The saved progress in %s cannot be read: the game starts without it", path.c_str());
+    auto& failures = immortal<SaveFailures>();
+    const std::lock_guard lock(failures.mutex);
+    failures.tell(SaveFailure::CannotRead);
+}
+
+fs::path lastGoodCopyOf(fs::path save) {
+    return save += ".copy";
+}
+
+// Renames a damaged save to a free name beside it. False when it cannot be moved.
+bool setAside(const fs::path& path) {
+    std::error_code error;
+    fs::path spare;
+    for (int number = 1; spare.empty() || fs::exists(spare, error); ++number) {
+        spare = fs::path(path) += ".damaged-" + std::to_string(number);
+    }
+    fs::rename(path, spare, error);
+    if (error) return false;
+    logDebug("The damaged save is kept as %s", spare.c_str());
+    return true;
+}
+
+// What is wrong with the file before its bytes are read: empty when it is a file of a sane size.
+std::string checkFile(const fs::path& path, const fs::file_status& status) {
+    if (!fs::is_regular_file(status)) return "it is not a file";
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return error.message();
+    if (size > kSaveSizeLimit) return std::to_string(size) + " bytes, far more than the game writes";
+    return {};
+}
+
+std::optional<std::string> readBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file && !file.eof()) return std::nullopt;
+    return bytes;
+}
+
+enum class Found { Whole, Missing, Damaged };
+
+// A damaged file is set aside, after one log line.
+Found readOne(const fs::path& path, const SaveReader& read, std::string& bytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return Found::Missing;
+    // A link to itself, for one.
+    std::string problem = error ? error.message() : checkFile(path, status);
+    if (problem.empty()) {
+        auto text = readBytes(path);
+        problem = text ? read(*text, path) : "it cannot be read";
+        if (text) bytes = std::move(*text);
+    }
+    if (problem.empty()) return Found::Whole;
+    if (setAside(path)) {
+        logError("Damaged save %s (%s): it is set aside", path.c_str(), problem.c_str());
+    } else {
+        logError("Damaged save %s (%s): it is left where it is, since it cannot be set aside", path.c_str(),
+                 problem.c_str());
+    }
+    return Found::Damaged;
+}
+
 }  // namespace
 
 void setSaveFailureHandler(std::function<void(SaveFailure)> handler) {
@@ -150,13 +218,6 @@ void setSaveFailureHandler(std::function<void(SaveFailure)> handler) {
     failures.handler = std::move(handler);
     if (!failures.handler) return;
     for (const SaveFailure failure : std::exchange(failures.untold, {})) failures.schedule(failure);
-}
-
-void reportUnreadableSave(const fs::path& path) {
-    logError("The saved progress in %s cannot be read: the game starts without it", path.c_str());
-    auto& failures = immortal<SaveFailures>();
-    const std::lock_guard lock(failures.mutex);
-    failures.tell(SaveFailure::CannotRead);
 }
 
 bool openSaveFolder(const fs::path& folder) {
@@ -226,28 +287,29 @@ void waitForSyncs() {
     immortal<Syncer>().waitUntilDone();
 }
 
-bool setAside(const fs::path& path) {
-    std::error_code error;
-    fs::path spare;
-    for (int number = 1; spare.empty() || fs::exists(spare, error); ++number) {
-        spare = fs::path(path) += ".damaged-" + std::to_string(number);
-    }
-    fs::rename(path, spare, error);
-    if (error) return false;
-    logDebug("The damaged save is kept as %s", spare.c_str());
-    return true;
-}
-
-fs::path lastGoodCopyOf(fs::path save) {
-    return save += ".copy";
-}
-
 bool writeSave(const fs::path& path, std::string bytes) {
     if (!writeFileAtomically(path, bytes, Durability::Soon)) return false;
     afterSyncs(lastGoodCopyOf(path), [path, bytes = std::move(bytes)] {
         writeFileAtomically(lastGoodCopyOf(path), bytes, Durability::Synced);
     });
     return true;
+}
+
+bool readSave(const fs::path& path, const SaveReader& read) {
+    // The copy may still be on its way.
+    waitForSyncs();
+    std::string bytes;
+    const Found save = readOne(path, read, bytes);
+    if (save == Found::Whole) return true;
+    const Found copy = readOne(lastGoodCopyOf(path), read, bytes);
+    if (copy == Found::Whole) {
+        if (save == Found::Missing) logError("The save %s is missing: its last good copy is used", path.c_str());
+        // Written again at once, in the place of the damaged or missing save.
+        writeSave(path, std::move(bytes));
+        return true;
+    }
+    if (save == Found::Damaged || copy == Found::Damaged) reportUnreadableSave(path);
+    return false;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // and the writing of files so that they are always wholly old or wholly new.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,15 +38,20 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 void afterSyncs(const std::filesystem::path& key, std::function<void()> work);
 // Until every sync and every work asked for so far is done.
 void waitForSyncs();
-// Renames a damaged save to a free name beside it, so that nothing overwrites it. False when it cannot be moved.
-bool setAside(const std::filesystem::path& path);
 
 // A save that is written whole at once keeps a copy beside it, which is written again only once the save has been
-// synced: a save that a power cut has damaged still has its last good copy.
-std::filesystem::path lastGoodCopyOf(std::filesystem::path save);
+// synced: a save that a power cut has damaged still has its last good copy. The game's saves are a few kilobytes; one
+// over this size is not the game's, and is taken as damaged rather than slowing every start and every save.
+inline constexpr std::uintmax_t kSaveSizeLimit = 4 << 20;
 // Writes the save soon, and its copy after it.
 bool writeSave(const std::filesystem::path& path, std::string bytes);
-// For a damaged save that neither it nor its copy can make good. Logged, and told to the player.
-void reportUnreadableSave(const std::filesystem::path& path);
+// What is wrong with the bytes of a save, read from the file given; empty when they are whole. It may keep what it
+// can read of them either way.
+using SaveReader = std::function<std::string(const std::string& bytes, const std::filesystem::path& file)>;
+// Reads a save that `writeSave` keeps. One that is missing, is not a file, is over the limit or is not whole to the
+// reader gives way to its copy, which is then written again as the save; a damaged file is set aside first, so that
+// nothing overwrites it. Each file damaged, and a missing save beside a good copy, is logged in one line. When
+// neither is whole and either was damaged, the loss is logged and told to the player. True when one was whole.
+bool readSave(const std::filesystem::path& path, const SaveReader& read);
 
 }  // namespace engine

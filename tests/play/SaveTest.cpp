@@ -146,3 +146,44 @@ TEST_F(Saves, WhenEverySaveAndCopyIsDamagedTheGameStartsAfreshAndSaysSoOnce) {
     EXPECT_EQ(text("store.json.copy.damaged-1"), "[]");
     EXPECT_EQ(text("GiftSuitPersistenceFileName.plist.damaged-1"), "<plist><array><dict>");
 }
+
+namespace {
+
+class GiftSaves : public Saves {
+protected:
+    static constexpr const char* kProgress = "GiftSuitPersistenceFileName.plist";
+
+    // Three daily gifts in an earlier run, which leave the fourth piece of the first suit to come.
+    void claimThreeGifts() {
+        earlierRun([this] {
+            launch();
+            waitForScene("HomeScene");
+            for (int claim = 0; claim < 3; ++claim) SuitDataCenter::getInstance()->flushCurrentGiftSuitStatus();
+        });
+        ASSERT_EQ(text(std::string(kProgress) + ".copy"), text(kProgress));
+    }
+
+    // What was given is kept, with nothing to tell, and the next gift is the fourth piece.
+    void expectTheGiftsKept() {
+        startAndPlay();
+        EXPECT_EQ(SuitDataCenter::getInstance()->getCurrentGiftSuitComponentName(), "necklace");
+        EXPECT_THAT(host().takeShown(), IsEmpty());
+        EXPECT_EQ(text(kProgress), text(std::string(kProgress) + ".copy"));
+    }
+};
+
+}  // namespace
+
+TEST_F(GiftSaves, AMissingProgressFileGivesWayToItsCopy) {
+    claimThreeGifts();
+    fs::remove(saved(kProgress));
+    expectTheGiftsKept();
+}
+
+TEST_F(GiftSaves, AProgressFileThatLinksToItselfIsSetAsideForItsCopy) {
+    claimThreeGifts();
+    fs::remove(saved(kProgress));
+    fs::create_symlink(kProgress, saved(kProgress));
+    expectTheGiftsKept();
+    EXPECT_TRUE(fs::is_symlink(saved(std::string(kProgress) + ".damaged-1")));
+}

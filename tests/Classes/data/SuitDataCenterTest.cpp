@@ -128,6 +128,58 @@ TEST_F(SuitDataCenterTest, AMalformedProgressFileIsSetAsideForItsLastGoodCopyOrT
     EXPECT_EQ(readFile(progressFile + ".damaged-1"), "<plist><array><dict>");
 }
 
+TEST_F(SuitDataCenterTest, AFileThatIsMissingOrHoldsWhatTheGameNeverWritesGivesWayToItsCopy) {
+    const std::string copyFile = progressFile + ".copy";
+    const auto entryOfA = [](const std::string& inside) {
+        return "<plist><array><dict><key>KEY_SUIT_ID</key><string>A</string>" + inside + "</dict></array></plist>";
+    };
+    const std::string huge =
+        entryOfA("<key>KEY_SUIT_NOTE</key><string>" + std::string(kSaveSizeLimit, 'x') + "</string>");
+    const struct {
+        std::string saved;  // Empty for none, and "link" for a link to itself.
+        const char* named;  // In the line that says what is wrong, if anything more than the file.
+    } cases[] = {
+        {"", "missing"},
+        {"link", nullptr},
+        {entryOfA("<key>KEY_SUIT_PRESENTEDFLAG</key><integer>1</integer>"), "KEY_SUIT_PRESENTEDFLAG"},
+        {entryOfA("<key>KEY_SUIT_COMPONENT_DATA</key><array><true/><string>yes</string></array>"),
+         "KEY_SUIT_COMPONENT_DATA[1]"},
+        {entryOfA("<key>KEY_SUIT_COMPONENT_DATA</key><true/>"), "KEY_SUIT_COMPONENT_DATA"},
+        {entryOfA("<key>KEY_SUIT_PRESENTEDFLAG</key><false/><key>KEY_SUIT_PRESENTEDFLAG</key><true/>"),
+         "KEY_SUIT_PRESENTEDFLAG is given twice"},
+        {huge, "bytes"},
+    };
+    for (const auto& [saved, named] : cases) {
+        SCOPED_TRACE(saved.substr(0, 120));
+        waitForSyncs();
+        for (const auto& entry : std::filesystem::directory_iterator(sandbox.dataFolder())) {
+            if (entry.path().filename().native().starts_with("Gift")) std::filesystem::remove(entry);
+        }
+        writePropertyList(copyFile, Json::parse(R"([{"KEY_SUIT_ID": "A", "KEY_SUIT_COMPONENT_DATA": [true, true]},
+                                                    {"KEY_SUIT_ID": "B"}])"));
+        if (saved == "link") {
+            std::filesystem::create_symlink(progressFile, progressFile);
+        } else if (!saved.empty()) {
+            sandbox.writeFile(progressFile, saved);
+        }
+        sandbox.clearRecord();
+        launch();
+
+        EXPECT_EQ(owned("A"), "xx......");
+        const std::vector<std::string> errors = sandbox.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::HasSubstr(progressFile));
+        if (named) {
+            EXPECT_THAT(errors[0], testing::HasSubstr(named));
+        }
+        EXPECT_EQ(fileExists(progressFile + ".damaged-1"), !saved.empty());
+        // The copy is the file again, and what was given is given no more.
+        EXPECT_EQ(suits->flushCurrentGiftSuitStatus(), "A");
+        launch();
+        EXPECT_EQ(owned("A"), "xxx.....");
+    }
+}
+
 TEST_F(SuitDataCenterTest, ADamagedEntryKeepsWhatCanStillBeRead) {
     writePropertyList(progressFile, Json::parse(R"([7, {"KEY_SUIT_ID": "B", "KEY_SUIT_PRESENTEDFLAG": "yes",
                                                         "KEY_SUIT_COMPONENT_DATA": [true, 5, true]}])"));

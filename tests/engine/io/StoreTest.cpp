@@ -51,15 +51,50 @@ TEST_F(StoreTest, KeepsFlushedValuesOfEveryType) {
     EXPECT_EQ(store.values().size(), 4u);
 }
 
-TEST_F(StoreTest, AValueOfTheWrongTypeReadsAsTheFallback) {
-    sandbox.writeFile(file, R"({"text": "12", "number": 1, "huge": 5000000000, "list": [1], "nothing": null})");
+TEST_F(StoreTest, AValueOfAnotherTypeIsLoggedOnceAndKeptUntilItsKeyIsSet) {
+    sandbox.writeFile(file, R"({"text": "47", "list": [47], "nothing": null, "bag": {"a": 1}, "flag": true,
+                                "spaced": " 47", "real": 4.5, "number": 1, "twice": 3, "twice": 47})");
     sandbox.reloadStore();
 
-    for (const char* key : {"text", "huge", "list", "nothing", "absent"}) EXPECT_EQ(store.readInt(key, 7), 7) << key;
+    const struct {
+        const char* key;
+        int asInt;
+        bool logged;
+    } cases[] = {
+        {"text", 47, true},  {"list", 7, true}, {"nothing", 7, true}, {"bag", 7, true},     {"flag", 7, true},
+        {"spaced", 7, true}, {"real", 7, true}, {"number", 1, false}, {"twice", 47, false}, {"absent", 7, false},
+    };
+    for (int time = 0; time < 2; ++time) {
+        for (const auto& [key, asInt, logged] : cases) EXPECT_EQ(store.readInt(key, 7), asInt) << key;
+    }
+    EXPECT_EQ(store.readFloat("text"), 47);
+    EXPECT_EQ(store.readFloat("number", 0.5f), 1);
     EXPECT_FALSE(store.readBool("number"));
     EXPECT_EQ(store.readString("number", "0"), "0");
-    EXPECT_EQ(store.readFloat("text", 0.5f), 0.5f);
-    EXPECT_EQ(store.readFloat("number", 0.5f), 1);
+    // One line for each key, naming it and the file.
+    const std::vector<std::string> errors = sandbox.errors();
+    for (const auto& [key, asInt, logged] : cases) {
+        const std::string named = std::string("saved ") + key + ' ';
+        const auto count = std::ranges::count_if(errors, [&](const std::string& line) {
+            return line.find(named) != std::string::npos && line.find(file) != std::string::npos;
+        });
+        EXPECT_EQ(count, logged || key == std::string_view("twice") || key == std::string_view("number")) << key;
+    }
+    EXPECT_EQ(errors.size(), 9u);
+
+    // What cannot be read is written back as it was, until its key is set.
+    store.setInt("text", 48);
+    store.setInt("other", 1);
+    store.flush();
+    const Json kept = Json::parse(readFile(file).value_or("{}"));
+    EXPECT_EQ(kept.value("text", Json()), 48);
+    EXPECT_EQ(kept.value("list", Json()), Json::parse("[47]"));
+    EXPECT_EQ(kept.value("bag", Json()), Json::parse(R"({"a": 1})"));
+    EXPECT_TRUE(kept.contains("nothing"));
+    store.setInt("list", 5);
+    store.flush();
+    sandbox.reloadStore();
+    EXPECT_EQ(store.readInt("list"), 5);
 }
 
 TEST_F(StoreTest, IsNotRewrittenWhenUnchanged) {
@@ -108,36 +143,48 @@ private:
 
 TEST_F(StoreTest, ADamagedSaveGivesWayToItsCopyAndOnlyALossIsTold) {
     constexpr std::string_view kFolder = "a folder";
+    constexpr std::string_view kLoop = "a link to itself";
+    // It parses, but is far beyond anything the game writes.
+    const std::string huge = R"({"sunshine": 1, "junk": ")" + std::string(kSaveSizeLimit, 'x') + "\"}";
     const struct {
         const char* saved;  // Null for none.
         const char* copied;
         int sunshine;
         bool lost;
         int setAside;
+        std::size_t lines;
     } cases[] = {
-        {R"({"sunshine": 1)", R"({"sunshine": 9})", 9, false, 1},
-        {kFolder.data(), R"({"sunshine": 9})", 9, false, 1},
-        {nullptr, R"({"sunshine": 9})", 9, false, 0},
-        {R"({"sunshine": 1)", "[]", 0, true, 2},
-        {"", nullptr, 0, true, 1},
-        {nullptr, "{", 0, true, 1},
-        {nullptr, nullptr, 0, false, 0},
+        {R"({"sunshine": 1)", R"({"sunshine": 9})", 9, false, 1, 1},
+        {kFolder.data(), R"({"sunshine": 9})", 9, false, 1, 1},
+        {kLoop.data(), R"({"sunshine": 9})", 9, false, 1, 1},
+        {huge.c_str(), R"({"sunshine": 9})", 9, false, 1, 1},
+        {nullptr, R"({"sunshine": 9})", 9, false, 0, 1},
+        {R"({"sunshine": 1)", "[]", 0, true, 2, 3},
+        {"", nullptr, 0, true, 1, 2},
+        {nullptr, "{", 0, true, 1, 2},
+        {nullptr, huge.c_str(), 0, true, 1, 2},
+        {nullptr, nullptr, 0, false, 0, 0},
     };
-    for (const auto& [saved, copied, sunshine, lost, setAside] : cases) {
-        SCOPED_TRACE(testing::Message() << (saved ? saved : "none") << " with " << (copied ? copied : "none"));
+    for (const auto& [saved, copied, sunshine, lost, setAside, lines] : cases) {
+        SCOPED_TRACE(testing::Message() << std::string_view(saved ? saved : "none").substr(0, 20) << " with "
+                                        << std::string_view(copied ? copied : "none").substr(0, 20));
         closeSaveFolder();
         for (const auto& entry : std::filesystem::directory_iterator(sandbox.dataFolder()))
             std::filesystem::remove_all(entry);
         if (saved && saved == kFolder) {
             std::filesystem::create_directory(file);
+        } else if (saved && saved == kLoop) {
+            std::filesystem::create_symlink("store.json", file);
         } else if (saved) {
             sandbox.writeFile(file, saved);
         }
         if (copied) sandbox.writeFile(file + ".copy", copied);
+        sandbox.clearRecord();
         ASSERT_TRUE(openSaveFolder(sandbox.dataFolder()));
         FailureRecord record;
 
         EXPECT_EQ(store.readInt("sunshine"), sunshine);
+        EXPECT_EQ(sandbox.errors().size(), lines);
         EXPECT_EQ(record.take(), lost ? std::vector{SaveFailure::CannotRead} : std::vector<SaveFailure>{});
         int kept = 0;
         for (const auto& entry : std::filesystem::directory_iterator(sandbox.dataFolder()))
@@ -189,6 +236,30 @@ TEST_F(StoreTest, ChangesThatBelongTogetherAreWrittenAsOne) {
     }
     EXPECT_EQ(onDisk("sunshine"), 2);
     EXPECT_EQ(onDisk("price"), 2);
+}
+
+TEST_F(StoreTest, ClosingWithABatchOpenIsAnErrorAndTheNextOpenStartsClean) {
+    save(1);
+    const auto onDisk = [this] { return Json::parse(readFile(file).value_or("{}")).value("sunshine", 0); };
+    {
+        const Store::Batch unfinished;
+        save(2);
+        store.close();
+        EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("batch")));
+        // Half a batch is not written.
+        EXPECT_EQ(onDisk(), 1);
+
+        sandbox.reloadStore();
+        save(3);
+        EXPECT_EQ(onDisk(), 3);
+    }
+    // The batch of the file before counts no more.
+    {
+        const Store::Batch batch;
+        save(4);
+        EXPECT_EQ(onDisk(), 3);
+    }
+    EXPECT_EQ(onDisk(), 4);
 }
 
 TEST_F(StoreTest, ANumberOutOfRangeReadsAsTheFallbackAfterOneLogLine) {
