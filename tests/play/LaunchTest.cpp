@@ -7,6 +7,8 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/WallClock.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "play/Play.h"
 #include "scene/FlowerMotionStreakEffect.h"
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Each, MissingTable,
                                          "content/floriculture/flower_level_data.csv",
                                          "content/floriculture/flower_normal_data.csv"));
 
-TEST_F(BadInput, ValuesOfTheWrongTypeOrRangeReadAsTheirDefaults) {
+TEST_F(BadInput, ValuesOfTheWrongTypeOrRangeReadAsTheirDefaultsAndAreKeptUntilChanged) {
     std::ofstream(options.data / "store.json") << R"({
         "data_key_vgc": "plenty", "hair_4": "yes", "AllAudio": 0.5, "BgVolume": "loud", "EffectVolume": 1e30,
         "key_daily": -3, "key_last_get_day": [1], "key_level": {}, "module_2": 7, "firstLaunch": null,
@@ -200,12 +202,21 @@ TEST_F(BadInput, ValuesOfTheWrongTypeOrRangeReadAsTheirDefaults) {
     EXPECT_EQ(IRCManager::getInstance()->isFree("hair", 4), ItemLockKind::Sunshine);
     EXPECT_TRUE(RKAudioUtil::getInstance()->getAudioState());
     EXPECT_EQ(RKAudioUtil::getInstance()->getBgVolume(), 1);
-    for (int flower = 1; flower <= 5; ++flower) EXPECT_EQ(FlowerInfo::storedLevel(flower), kFlowerSeedLevel) << flower;
+    for (int flower : {1, 2, 3, 5}) EXPECT_EQ(FlowerInfo::storedLevel(flower), kFlowerSeedLevel) << flower;
+    // A whole number written as text is read as that number.
+    EXPECT_EQ(FlowerInfo::storedLevel(4), 8);
 
     EXPECT_EQ(FlowerInfo::storedLevel(6), 4);
     EXPECT_TRUE(SuitDataCenter::getInstance()->isSuitPresented("suit_17"));
     EXPECT_EQ(IRCManager::getInstance()->isFree("hair", 6), ItemLockKind::Free);
     EXPECT_FALSE(RKAudioUtil::getInstance()->getBgMusicState());
+
+    // What she gains is saved, and what could not be read stays as it was.
+    IRCManager::getInstance()->addVGC(5);
+    const Json saved = Json::parse(readFile((options.data / "store.json").native()).value_or("{}"));
+    EXPECT_EQ(saved.value("data_key_vgc", Json()), 5);
+    EXPECT_EQ(saved.value("hair_4", Json()), "yes");
+    EXPECT_EQ(saved.value("key_last_get_day", Json()), Json::parse("[1]"));
 }
 
 TEST_F(BadInput, ADamagedGiftFileCostsNoMoreThanWhatCannotBeRead) {
