@@ -29,6 +29,9 @@ constexpr float kHairFrameDelay = 0.15f;
 // The bones that show the first frame of each of the hair's animations as their own picture.
 constexpr std::array<const char*, 2> kHairAnimationBones{"water_run_1", "wet_hair_1"};
 constexpr unsigned kForEver = UINT_MAX;
+// Her hair above her brows, on the design canvas, where the foam and the conditioner go. Both come up from the shelf
+// over the hair on her shoulders, and start work only here.
+constexpr Rect kCrown{40, 560, 560, 340};
 
 struct BonePicture {
     const char* bone;
@@ -159,6 +162,10 @@ void SpaScene::initShelf() {
     Tool* conditioner = toolAt(kConditioner);
     if (auto* logic = conditioner ? conditioner->getLogic<Logic_1>() : nullptr) {
         logic->getData()->targetPath = picturePath("conditioner");
+    }
+    const Rect crown{RKVisibleRect::getPosition(kCrown.x, kCrown.y), kCrown.size()};
+    for (const ShelfPlace place : {kShampoo, kConditioner}) {
+        if (Tool* tool = toolAt(place)) tool->setWorkArea(crown);
     }
 }
 

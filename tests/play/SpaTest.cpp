@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "Play.h"
 #include "data/IRCManager.h"
 #include "depends/component/gridview/IAPAdapter.h"
+#include "depends/component/smearnode/SmearBone.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
 #include "engine/gfx/TextureCache.h"
@@ -316,6 +318,58 @@ TEST_F(Spa, OnlyBriskStrokesSoakHerHair) {
     EXPECT_FALSE(wears("wet_hair_1"));
     slide(right, left, 10);
     EXPECT_TRUE(wears("wet_hair_1"));
+}
+
+// Her chin, on the design canvas: her hair below it lies between the shelf and her crown.
+constexpr float kChin = 358;
+
+TEST_F(Spa, HairToolsCarriedUpFromTheShelfLayNothingBelowHerChin) {
+    const auto belowChin = [](float y) { return y < onScreen(Vec2{0, kChin}).y; };
+    const struct {
+        const char* tool;
+        // How much it has laid on her, in all and below her chin.
+        std::function<std::pair<int, int>(const Spa&)> laid;
+    } tools[] = {
+        {"shampoo",
+         [&](const Spa& spa) {
+             std::pair<int, int> bubbles;
+             for (const NodeInfo& bubble : spa.findAll(withImage("foam.png"))) {
+                 ++bubbles.first;
+                 bubbles.second += belowChin(bubble.box.y + bubble.box.height / 2);
+             }
+             return bubbles;
+         }},
+        {"conditioner",
+         [&](const Spa& spa) {
+             const Armature& model = *spa.node<Armature>();
+             const Bone& bone = *model.bone("conditioner");
+             const Image cream = bone.display<SmearBone>()->toImage();
+             // The canvas is centred on its bone.
+             const float top = model.toWorld(bone.position() + Vec2{0, cream.height() / 2.f}).y;
+             std::pair<int, int> pixels;
+             for (int y = 0; y < cream.height(); ++y) {
+                 for (int x = 0; x < cream.width(); ++x) {
+                     if (cream.at(x, y).a == 0) continue;
+                     ++pixels.first;
+                     pixels.second += belowChin(top - y);
+                 }
+             }
+             return pixels;
+         }},
+    };
+    start();
+    for (const auto& [name, laid] : tools) {
+        SCOPED_TRACE(name);
+        // Up to her crown at a child's pace, eight points a move, and a little rub there.
+        const Vec2 shelf = placeOf(name), crown = onScreen(Vec2{320, 790});
+        down(shelf);
+        slide(shelf, crown, static_cast<int>(glm::distance(shelf, crown) / 8));
+        scribble({crown - Vec2{60, 30}, {120, 60}});
+        letGo();
+        const auto [all, belowHerChin] = laid(*this);
+        EXPECT_GT(all, 0);
+        EXPECT_EQ(belowHerChin, 0);
+    }
 }
 
 TEST_F(Spa, EachRewardIsPaidOnce) {

@@ -149,18 +149,27 @@ void Tool::setLogicData(const ToolBean& bean) {
 }
 
 void Tool::executeLogicDown() {
-    if (logic) logic->touchDown(getReponsePos());
+    atWork = isInWorkArea();
+    if (atWork && logic) logic->touchDown(getReponsePos());
 }
 
+// On the way to the work area the tool only follows the finger. The stroke starts where it arrives.
 void Tool::executeLogicMove(const Touch* touch) {
     putUseAt(touch->previousLocation());
     const Vec2 prev = getReponsePos();
     putUseAt(touch->location());
-    if (logic) logic->touchMove(prev, getReponsePos());
+    if (!atWork) {
+        if (!isInWorkArea()) return;
+        atWork = true;
+        if (logic) logic->touchDown(getReponsePos());
+    } else if (logic) {
+        logic->touchMove(prev, getReponsePos());
+    }
     if (precentEnable) precentMove();
 }
 
 void Tool::executeLogicUp() {
+    atWork = false;
     if (logic) logic->touchEnd(getReponsePos());
     if (precentEnable) precentEnd();
 }

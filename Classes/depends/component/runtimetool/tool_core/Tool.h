@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <map>
+#include <optional>
 
 #include "depends/component/runtimetool/tool_core/OperateLogic.h"
 #include "engine/scene/Input.h"
@@ -94,6 +95,9 @@ public:
     }
     ToolBean& getToolBean() { return toolBean; }
     void setLogicData(const ToolBean& bean);
+    // Where the tool works, in world space. A stroke starts only once the response point has come into it: the way
+    // there from the shelf passes over parts of her that the tool is not meant for. Anywhere until it is set.
+    void setWorkArea(const engine::Rect& area) { workArea = area; }
     void executeLogicDown();
     void executeLogicMove(const engine::Touch* touch);
     void executeLogicUp();
@@ -134,6 +138,7 @@ private:
     engine::Vec2 worldPosOnUse(engine::Vec2 fraction) const;
     void putUseAt(engine::Vec2 location) { useSprite->setPosition(toLocal(location)); }
     engine::Node* nodeAt(engine::Vec2 location) const;
+    bool isInWorkArea() const { return !workArea || workArea->contains(getReponsePos()); }
     void precentMove();
     void precentEnd();
 
@@ -158,6 +163,9 @@ private:
     int clickState = 0;
     int logicCode = 0;
     engine::Ref<OperateLogic> logic;
+    std::optional<engine::Rect> workArea;
+    // The work area has been reached in this stroke, and the logic has had its touch-down.
+    bool atWork = false;
     ToolBean toolBean;
     std::map<std::string, std::string> configData;
 
