@@ -137,3 +137,45 @@ TEST_F(SoftStrokes, ConditionerLiesOnlyOnHerHairAndRinsesAwayToTheLastPixel) {
     const Image rinsed = canvasOf("conditioner");
     EXPECT_EQ(std::ranges::count_if(rinsed.pixels(), [](Color pixel) { return pixel.a > 0; }), 0);
 }
+
+// A dab from the outer edge of an eyelid or a cheek towards its middle, stopping half way, as a child dabs.
+// Beyond where it stopped the powder thins out over many pixels, as the picture's own edge does, and is not cut off.
+TEST_F(SoftStrokes, APowderDabFadesOutWhereItStops) {
+    const struct {
+        int page;
+        const char* bone;
+        const char* picture;
+        // On the picture's middle row, where the powder lies: its outer edge, and where the dab stops.
+        int from, to;
+    } powders[] = {
+        {2, "eye_shadow_1", "content/makeup/eye_shadow/1.png", 30, 45},
+        {5, "blusher_1", "content/makeup/blusher/1.png", 45, 60},
+    };
+    start(SceneType::MakeUp);
+    for (const auto& powder : powders) {
+        SCOPED_TRACE(powder.bone);
+        turnTo(powder.page);
+        const Image picture = Image::load(powder.picture).value();
+        int row = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            row = picture.at(powder.from, y).a > picture.at(powder.from, row).a ? y : row;
+
+        // In from the side, off the canvas, and then along the row at a child's pace.
+        const Vec2 tip = pickUp(shelf().getTool(powder.page, 1));
+        const Vec2 outside = toWorld(powder.bone, picture, -80, row);
+        trace(tip, {Vec2(outside.x, tip.y + 300), outside, toWorld(powder.bone, picture, powder.to, row)}, 6);
+        letGo();
+
+        // How much of the picture lies on the canvas, pixel by pixel along the row from where the dab stopped.
+        const Image painted = canvasOf(powder.bone);
+        int full = -1, gone = -1;
+        for (int x = powder.to; x < picture.width() && gone < 0; ++x) {
+            ASSERT_GT(picture.at(x, row).a, 40) << "the powder goes on to " << x;
+            const float share = static_cast<float>(painted.at(x, row).a) / picture.at(x, row).a;
+            if (full < 0 && share < 0.9f) full = x;
+            if (share < 0.1f) gone = x;
+        }
+        EXPECT_GE(full, powder.to + 10) << "the dab covers where it went";
+        EXPECT_GE(gone - full, 20) << "from " << full << " to " << gone;
+    }
+}

@@ -26,7 +26,7 @@ MyLogic_2::MyLogic_2()
 
 void OwnBrushMakeUp::touchDown(Vec2 point) {
     Logic_10::touchDown(point);
-    if (getCanvas()) getCanvas()->setPaint(bean().brushPath, SmearNode::PaintType::PAINT);
+    if (SmearBone* canvas = getCanvas()) paintSoftly(*canvas, bean().brushPath);
 }
 
 void MyLogic_4::updateIndex(long value) {

@@ -43,7 +43,8 @@ public:
 
 // Make-up
 
-// Takes up its own brush again for every stroke, in case a remover has been on the canvas.
+// Takes up its own brush again for every stroke, in case a remover has been on the canvas, and lays its stamps
+// weighted by it, so that a powder brush that fades towards its rim leaves a dab with soft edges.
 class OwnBrushMakeUp : public Logic_10 {
 public:
     void touchDown(engine::Vec2 point) override;

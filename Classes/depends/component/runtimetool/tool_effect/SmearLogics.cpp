@@ -38,6 +38,11 @@ BoneCanvas::operator SmearBone*() const {
     return bone && bone->display() == canvas ? canvas.get() : nullptr;
 }
 
+void paintSoftly(SmearNode& canvas, const std::string& brushPath) {
+    canvas.setAntiAliasingPaint(true);
+    canvas.setPaint(brushPath, PAINT);
+}
+
 // Logic_1 and Logic_9
 
 void Logic_1::dataRefresh() {
@@ -50,18 +55,12 @@ void Logic_1::touchDown(Vec2 point) {
     Bone* bone = findBone(bean().boneName);
     if (!canvas.adopt(bone)) {
         canvas.mount(bone, bean().targetPath, bean().brushPath);
-        return paintSoftly();
+        if (canvas) paintSoftly(*canvas, bean().brushPath);
+        return;
     }
     canvas->setTarget(bean().targetPath);
-    paintSoftly();
+    paintSoftly(*canvas, bean().brushPath);
     addResult(canvas);
-}
-
-// A stamp is weighted by its brush, so that a soft brush lays a soft edge and strokes build up where they overlap.
-void Logic_1::paintSoftly() {
-    if (!canvas) return;
-    canvas->setAntiAliasingPaint(true);
-    canvas->setPaint(bean().brushPath, PAINT);
 }
 
 void Logic_1::touchMove(Vec2 prev, Vec2 cur) {

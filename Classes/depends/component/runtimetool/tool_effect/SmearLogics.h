@@ -21,6 +21,10 @@ private:
     engine::Weak<SmearBone> canvas;
 };
 
+// Paints with the brush from now on, each stamp weighted by the brush's alpha: canvas x (1 - brush) + target x brush.
+// A brush that fades towards its rim gives soft sides and ends, and strokes fill in towards the picture, never past it.
+void paintSoftly(SmearNode& canvas, const std::string& brushPath);
+
 // Reveals the picture `targetPath` along the stroke.
 class Logic_1 : public OperateLogic {
 public:
@@ -32,8 +36,6 @@ public:
     void clearResults() override;
 
 private:
-    void paintSoftly();
-
     BoneCanvas canvas;
 };
 
