@@ -100,6 +100,23 @@ TEST_F(ToolManagerTest, CoverageCountsEachCellOnceAStroke) {
     EXPECT_THAT(reports, testing::ElementsAre(0.01f, 0.02f, 0.01f, 0.02f));
 }
 
+TEST_F(ToolManagerTest, AToolWithAWorkAreaStartsWorkWhereItComesIntoIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"down 100 100 hold by 0 100 by 0 150 by 0 20 up",
+         "Before Using toolBegin toolMove logic_begin toolMove logic_move toolMove logic_done After toolEnd"},
+        {"down 100 100 by 0 20 by 0 100 up", "Before toolBegin Using toolMove logic_done After toolEnd"},
+        {"down 100 100 by 0 20 by 0 250 by 0 -250 up",
+         "Before toolBegin Using logic_begin toolMove logic_move toolMove logic_done After toolEnd"},
+    };
+    for (const auto& [script, expected] : cases) {
+        openScene();
+        keepDiary();
+        addTool({})->setWorkArea({50, 300, 100, 100});
+        play(script);
+        EXPECT_EQ(readDiary(), expected) << script;
+    }
+}
+
 TEST_F(ToolManagerTest, RefusesNamesOfTheWrongKindOrOfNoClass) {
     const Tool* tool = addTool({.logic = "After_1", .defaultEffect = "Logic_1", .usingEffect = "After_99"});
     EXPECT_EQ(tool->getLogic(), nullptr);
