@@ -45,11 +45,15 @@ void deliverText(const SDL_TextInputEvent& typed) {
     if (TextField* field = TextField::focused()) field->insert(typed.text);
 }
 
+bool isBackKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
+}
+
 void deliverKey(const SDL_KeyboardEvent& key) {
     if (key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_BACKSPACE) {
         if (TextField* field = TextField::focused()) field->deleteBackward();
     }
-    if (key.repeat || (key.keysym.sym != SDLK_ESCAPE && key.keysym.sym != SDLK_AC_BACK)) return;
+    if (key.repeat || !isBackKey(key)) return;
     if (key.type == SDL_KEYDOWN) {
         Input::instance().pressKey(Key::Back);
     } else {
@@ -72,6 +76,10 @@ void deliverInput(const SDL_Event& event) {
         case SDL_TEXTINPUT: return deliverText(event.text);
         default: return;
     }
+}
+
+bool isBackRelease(const SDL_Event& event) {
+    return event.type == SDL_KEYUP && isBackKey(event.key);
 }
 
 void followTextFocus() {

@@ -8,6 +8,8 @@ namespace engine {
 
 // Events of other kinds are ignored.
 void deliverInput(const SDL_Event& event);
+// The release of a key that is the back key.
+bool isBackRelease(const SDL_Event& event);
 // Lets the system compose text, with whatever pop-ups that takes, only while a text field has the focus.
 void followTextFocus();
 

@@ -25,6 +25,22 @@ bool wantsVerboseLog(JNIEnv* env) {
     return !env->ExceptionCheck() && verbose;
 }
 
+// The host's dialogs close on the back key when they have the keyboard; when the game's window has it instead, the
+// key is handed to them through `desktop.Engine`, which leaves it to the frontend. Called on the main thread, which
+// is the host's thread that runs the game.
+void handBackToTheHost(JavaVM* machine) {
+    JNIEnv* env = nullptr;
+    if (machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) return;
+    const jclass engine = env->FindClass("desktop/Engine");
+    const jmethodID pressBack = engine ? env->GetStaticMethodID(engine, "backWhileCovered", "()V") : nullptr;
+    if (pressBack) env->CallStaticVoidMethod(engine, pressBack);
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();
+        env->ExceptionClear();
+    }
+    if (engine) env->DeleteLocalRef(engine);
+}
+
 }  // namespace
 
 extern "C" {
@@ -33,6 +49,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
     JNIEnv* env = nullptr;
     if (machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) return JNI_ERR;
     if (wantsVerboseLog(env)) setVerboseLog(true);
+    Runtime::instance().setBackWhileCovered([machine] { handBackToTheHost(machine); });
     nativeStartUp(env);
     return JNI_VERSION_1_8;
 }

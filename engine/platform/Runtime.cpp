@@ -196,7 +196,11 @@ void Runtime::loop() {
 void Runtime::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return Director::instance().end();
     if (event.type != SDL_WINDOWEVENT) {
-        if (!m_covered) deliverInput(event);
+        if (!m_covered) {
+            deliverInput(event);
+        } else if (isBackRelease(event) && m_backWhileCovered) {
+            m_backWhileCovered();
+        }
         return;
     }
 

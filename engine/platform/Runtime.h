@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/platform/LaunchOptions.h"
@@ -35,6 +37,9 @@ public:
     void shutDown();
     // While a dialog of the host covers the window, frames go on but its input is dropped.
     void setCovered(bool covered);
+    // What the back key, released in the window while it is covered, does instead: the window may have the keyboard
+    // all the same, as when she has clicked it beside the dialog. Nothing by default.
+    void setBackWhileCovered(std::function<void()> action) { m_backWhileCovered = std::move(action); }
 
     // Hands the game what has happened to the window since the last call.
     void pollEvents();
@@ -45,6 +50,7 @@ private:
 
     bool m_inBackground = false;
     bool m_covered = false;
+    std::function<void()> m_backWhileCovered;
     float m_sinceGivingBack = 0;
     std::size_t m_residentAfterGivingBack = 0;
     int m_launchFailure = EXIT_FAILURE;

@@ -5,6 +5,8 @@ public final class Engine {
     /** The exit status of a run that did not start because another running game is using the same saves. */
     public static final int ALREADY_RUNNING = 3;
 
+    private static volatile Runnable backWhileCovered;
+
     private Engine() {}
 
     /** Loads the library, which creates the game's application delegate. */
@@ -28,6 +30,22 @@ public final class Engine {
 
     /** While a dialog covers the game, its frames go on but it gets no input. */
     public static native void setCovered(boolean covered);
+
+    /**
+     * What the back key does when it is released in the game's window while a dialog covers it, as when the player has
+     * clicked the window beside the dialog: what the dialog does with the key when it has the keyboard itself.
+     */
+    public static void setBackWhileCovered(Runnable action) {
+        backWhileCovered = action;
+    }
+
+    /** Called by the engine, on its main thread. */
+    private static void backWhileCovered() {
+        Runnable action = backWhileCovered;
+        if (action != null) {
+            action.run();
+        }
+    }
 
     /** Left, top, width and height of the game's window on the desktop, in pixels. */
     public static native float[] windowBounds();

@@ -144,6 +144,36 @@ TEST(Runtime, DeliversFingersEscapeAndMinimising) {
     EXPECT_EQ(Store::instance().readInt("unflushed"), 1);
 }
 
+// A dialog of the host covers the window, but the window has the keyboard, as when she has clicked it beside the
+// dialog: the back key goes to the dialog and no further, and nothing else reaches the game.
+TEST(Runtime, HandsTheBackKeyToWhatCoversTheWindowAndNothingToTheGame) {
+    Game game;
+    Stage stage({200, 100});
+    game.listenOn(stage.scene());
+    int handedOver = 0;
+    Runtime::instance().setBackWhileCovered([&] { ++handedOver; });
+    const auto pressEscape = [] {
+        post({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+        post({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}});
+    };
+
+    Runtime::instance().setCovered(true);
+    pressEscape();
+    post({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_SPACE}}});
+    postButton(SDL_MOUSEBUTTONDOWN, 50, 50);
+    postButton(SDL_MOUSEBUTTONUP, 50, 50);
+    Runtime::instance().pollEvents();
+    EXPECT_EQ(handedOver, 1) << "once, on the release";
+    EXPECT_THAT(game.heard, ElementsAre());
+
+    Runtime::instance().setCovered(false);
+    pressEscape();
+    Runtime::instance().pollEvents();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_THAT(game.heard, ElementsAre("back"));
+    Runtime::instance().setBackWhileCovered({});
+}
+
 TEST(Runtime, TypesIntoATappedFieldByWholeCharacters) {
     Stage stage({200, 200});
     stage.writeFile("form.csb", R"({"children": [{"type": "field", "name": "field", "placeholder": "Name", "at": 100,

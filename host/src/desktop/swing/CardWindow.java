@@ -43,8 +43,16 @@ final class CardWindow extends JComponent {
         this.onClosed = onClosed;
     }
 
-    static void show(Card card, Runnable onClosed) {
-        new CardWindow(card, onClosed).open();
+    /** Answers the window, which closes itself. */
+    static CardWindow show(Card card, Runnable onClosed) {
+        CardWindow window = new CardWindow(card, onClosed);
+        window.open();
+        return window;
+    }
+
+    /** Closes it by its first choice, the harmless one, as Escape does. Does nothing once it has closed. */
+    void dismiss() {
+        close(card.choices.get(0).action());
     }
 
     private void open() {
@@ -130,16 +138,15 @@ final class CardWindow extends JComponent {
     }
 
     private void listenForDismissal() {
-        Runnable dismiss = () -> close(card.choices.get(0).action());
         for (int key : new int[] {KeyEvent.VK_ESCAPE, KeyEvent.VK_ENTER}) {
             // Closing on the press would hand the release to the game, where Escape is the back key.
             KeyStroke onRelease = KeyStroke.getKeyStroke(key, 0, true);
-            registerKeyboardAction(event -> dismiss.run(), onRelease, WHEN_IN_FOCUSED_WINDOW);
+            registerKeyboardAction(event -> dismiss(), onRelease, WHEN_IN_FOCUSED_WINDOW);
         }
         dialog.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
-                dismiss.run();
+                dismiss();
             }
         });
     }

@@ -26,12 +26,21 @@ public final class SwingFrontend implements Frontend {
 
     // Only Swing's thread touches these. The first card is the one that shows.
     private final Queue<Card> cards = new ArrayDeque<>();
+    private CardWindow showing;
     private Theme theme;
 
     public SwingFrontend(Path assets) {
         this.assets = assets;
         // The engine measures its window in pixels, and the cards take their scale from it.
         System.setProperty("sun.java2d.uiScale", "1");
+        // Escape in the game's window closes the card that covers it, as Escape on the card does. Not a lambda, whose
+        // first use would load the JDK's machinery of method handles at every start, before any card is asked for.
+        Engine.setBackWhileCovered(new Runnable() {
+            @Override
+            public void run() {
+                EventQueue.invokeLater(SwingFrontend.this::dismissShowing);
+            }
+        });
     }
 
     @Override
@@ -122,10 +131,17 @@ public final class SwingFrontend implements Frontend {
         }
     }
 
+    private void dismissShowing() {
+        if (showing != null) {
+            showing.dismiss();
+        }
+    }
+
     private void showFirst() {
         Engine.setCovered(!cards.isEmpty());
+        showing = null;
         if (!cards.isEmpty()) {
-            CardWindow.show(cards.element(), () -> {
+            showing = CardWindow.show(cards.element(), () -> {
                 cards.remove();
                 showFirst();
             });
