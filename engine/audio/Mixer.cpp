@@ -1,10 +1,14 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 #include <set>
 #include <string>
@@ -53,9 +57,33 @@ auto* loadOnce(auto& cache, const std::string& path, auto load) {
     return entry->second.get();
 }
 
+// The sound system's own library, which SDL loads to look for a device, prints its complaints itself: eight lines on a
+// machine without a sound card, before SDL says in one what failed. They go to the verbose log instead. SDL loads the
+// library by name when it looks, and so finds it with this handler set.
+[[gnu::format(printf, 5, 6)]] void logSoundSystemError(const char* file, int line, const char* function, int,
+                                                       const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    logDebug("%s:%d (%s) %s", file, line, function, text.data());
+}
+
+void quietenTheSoundSystem() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Kept loaded for good, so that the handler outlives SDL's own use of the library.
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(logSoundSystemError);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    quietenTheSoundSystem();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -172,6 +174,24 @@ TEST_F(AudioTest, WithoutADeviceItIsSilentButStillTraces) {
     EXPECT_THAT(sandbox.errors(), ElementsAre(HasSubstr("silently")));
     EXPECT_THAT(sandbox.traced(TraceKind::Music), ElementsAre("music.wav"));
     EXPECT_THAT(sandbox.traced(TraceKind::Sound), ElementsAre("effect.wav"));
+}
+
+// Looking for a device through the sound system of the desktop, whether or not it has one, prints nothing of its own:
+// without one, the game says so in one line of its log.
+TEST_F(AudioTest, TheSoundSystemsOwnComplaintsStayOffTheTerminal) {
+    const std::string printedPath = sandbox.dataFolder() / "printed.txt";
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    FILE* printed = std::fopen(printedPath.c_str(), "w");
+    ASSERT_TRUE(printed && terminal >= 0);
+    dup2(fileno(printed), STDERR_FILENO);
+    openDevice("alsa");
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    std::fclose(printed);
+    EXPECT_EQ(readFile(printedPath).value_or("?"), "");
+    EXPECT_LE(sandbox.errors().size(), 1u);
 }
 
 }  // namespace
