@@ -21,9 +21,10 @@ public:
     WarmUp& operator=(const WarmUp&) = delete;
     ~WarmUp() { finish(); }
 
-    // On the main thread, with the game's context current. Does nothing for an empty record.
+    // On the main thread, with the game's context current, once the first frame is on the screen. Does nothing for
+    // an empty record.
     void start(const std::string& recordPath, const SurfaceFormat& format, bool offScreen);
-    // After each frame. The programs wait for the first few before they draw.
+    // Between frames. The programs wait for the next few before they draw.
     void noteFrame();
     // Ends the programs that are left. On the main thread.
     void finish();

@@ -98,8 +98,16 @@ bool Window::createContext(const LaunchOptions& options, const SurfaceFormat& fo
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) return false;
     Renderer::instance().prepareContext();
-    if (const auto record = findFile(kDrawsFile)) m_warmUp.start(*record, format, options.offScreen);
+    m_drawsToWarm = findFile(kDrawsFile);
+    m_format = format;
+    m_offScreen = options.offScreen;
+    m_framesBegun = 0;
     return true;
+}
+
+void Window::beforeFrame() {
+    if (m_drawsToWarm && ++m_framesBegun > 1) m_warmUp.start(*std::exchange(m_drawsToWarm, {}), m_format, m_offScreen);
+    m_warmUp.noteFrame();
 }
 
 void Window::loadIcon() {
@@ -113,6 +121,7 @@ void Window::loadIcon() {
 }
 
 void Window::close() {
+    m_drawsToWarm.reset();
     m_warmUp.finish();
     if (m_context) {
         Renderer::instance().releaseContext();

@@ -11,6 +11,8 @@
 
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "support/Pixels.h"
 #include "support/Stage.h"
@@ -90,6 +92,21 @@ TEST_F(WarmUpTest, TheGameEndsThoseThatAreLeft) {
     writeRecord(0);
     warmUp.start(recordPath(), {}, true);
     EXPECT_EQ(warmUp.programCount(), 0u);
+}
+
+// However long drawing ahead takes on a busy machine, the window shows the game's first frame before it begins.
+TEST_F(WarmUpTest, NothingIsDrawnAheadUntilTheFirstFrameIsOnTheScreen) {
+    stage.writeFile("gfx/draws.txt", readFile(recordPath()).value_or(""));
+    Runtime::instance().shutDown();
+    ASSERT_TRUE(Runtime::instance().launch(
+        {.assetRoot = stage.assetFolder(), .dataFolder = stage.dataFolder(), .size = Size(64, 64), .offScreen = true}));
+    EXPECT_FALSE(hasChildren());
+    Runtime::instance().runFrame(Stage::kFrameTime);
+    EXPECT_FALSE(hasChildren()) << "the first frame is drawn alone";
+    Runtime::instance().runFrame(Stage::kFrameTime);
+    EXPECT_TRUE(hasChildren());
+    Runtime::instance().shutDown();
+    EXPECT_FALSE(hasChildren());
 }
 
 // The driver's disk cache, which the programs fill for the game, holds a file for each piece of code.
