@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
-#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/MediaLibrary.h"
 
 namespace engine {
 namespace {
@@ -35,17 +35,6 @@ int levelOf(float volume) {
 std::mutex& loading() {
     static std::mutex mutex;
     return mutex;
-}
-
-// Now and then, about once in a few hundred sittings that save to a full disk, the library fails on a sound file that
-// reads as it should, and decodes it at once when asked again. A failure counts only when it repeats; the library's
-// error then tells of the second.
-auto* loadTrying(const char* file, auto load) {
-    if (auto* sound = load(file)) return sound;
-    const std::string firstError = Mix_GetError();
-    auto* sound = load(file);
-    if (sound) logDebug("%s decoded on a second try, after: %s", file, firstError.c_str());
-    return sound;
 }
 
 auto* loadOnce(auto& cache, const std::string& path, auto load) {
@@ -84,6 +73,8 @@ void quietenTheSoundSystem() {
 
 std::unique_ptr<Mixer> Mixer::open() {
     quietenTheSoundSystem();
+    // Opening a device may need a converter, and every decode does; the pictures' threads may be asking too.
+    learnWhatTheProcessorCanDo();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -105,7 +96,7 @@ Mixer::~Mixer() {
 Mix_Music* Mixer::music(const std::string& path) {
     return loadOnce(m_tracks, path, [](const char* file) {
         const std::lock_guard lock(loading());
-        return loadTrying(file, Mix_LoadMUS);
+        return Mix_LoadMUS(file);
     });
 }
 
@@ -139,7 +130,7 @@ Mix_Chunk* Mixer::keep(const std::string& path, Decoded decoded) {
 // Any thread may decode.
 Mixer::Decoded Mixer::decode(const std::string& path) {
     const std::lock_guard lock(loading());
-    Decoded decoded{.chunk = Chunk(loadTrying(path.c_str(), [](const char* file) { return Mix_LoadWAV(file); }))};
+    Decoded decoded{.chunk = Chunk(Mix_LoadWAV(path.c_str()))};
     if (!decoded.chunk) decoded.error = Mix_GetError();
     return decoded;
 }

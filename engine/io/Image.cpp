@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/MediaLibrary.h"
 #include "engine/io/SaveFolder.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
 
 // Left to themselves the codecs start on first use, which two threads could reach together.
 void startCodecs() {
+    learnWhatTheProcessorCanDo();
     static std::once_flag once;
     std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 }
