@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/Image.h"
 #include "support/Sandbox.h"
 #include "support/Wave.h"
 
@@ -192,6 +195,37 @@ TEST_F(AudioTest, TheSoundSystemsOwnComplaintsStayOffTheTerminal) {
     std::fclose(printed);
     EXPECT_EQ(readFile(printedPath).value_or("?"), "");
     EXPECT_LE(sandbox.errors().size(), 1u);
+}
+
+// A process's first sounds decode beside its first picture, as at the game's launch. The library they share works
+// out what the processor can do only once in a process, so each try is a fresh one; the window is a few
+// microseconds wide, and a try fell in it about once in two hundred and fifty. A long run, before and after a change:
+//     SUNPETAL_SOUND_STARTS=2000 build/release/bin/audio_tests --gtest_also_run_disabled_tests
+//         --gtest_filter='*FreshProcesses*'
+TEST(SoundStarts, DISABLED_FreshProcessesDecodeTheirFirstSoundsBesideTheirFirstPicture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* count = std::getenv("SUNPETAL_SOUND_STARTS");
+    const int starts = count ? std::atoi(count) : 100;
+    const Sandbox sandbox(Assets::Built);
+    const std::vector<std::string> lines{"sound/voice/VO_001.mp3", "sound/ui/bt_pop.mp3", "sound/ui/close.mp3"};
+    const auto launch = [&] {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Audio& audio = Audio::instance();
+        audio.open();
+        std::thread pictures([] { static_cast<void>(Image::load("bg/logo.png")); });
+        for (const std::string& line : lines) audio.preloadEffect(line);
+        pictures.join();
+        const auto unplayed =
+            std::ranges::count_if(lines, [&](const auto& line) { return audio.playEffect(line) == kNoSound; });
+        std::_Exit(static_cast<int>(unplayed));
+    };
+    int failed = 0;
+    const auto counted = [&failed](int status) {
+        failed += status != 0;
+        return true;
+    };
+    for (int start = 0; start < starts; ++start) EXPECT_EXIT(launch(), counted, "");
+    EXPECT_EQ(failed, 0) << "of " << starts << " starts";
 }
 
 }  // namespace
