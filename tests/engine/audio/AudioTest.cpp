@@ -1,9 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
