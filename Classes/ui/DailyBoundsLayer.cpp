@@ -181,13 +181,16 @@ void DailyBoundsLayer::onButtonClick(Widget* sender, TouchPhase type) {
 void DailyBoundsLayer::openDay(Widget& day, int number) {
     RKAnalysis::getInstance()->sendEvent("DailyBounds", formatText("DailyBounds%d", number));
     day.setEnabled(false);
+    // The opening may not be over yet: it must neither start the blink when it would have ended, nor leave the
+    // glow on its last frame as the opening of the day cuts it short.
+    if (actionTimeline) actionTimeline->setLastFrameCallback({});
+    playAnimation(formatText("day%d_click", number));
     if (Node* highlight = highlightOf(&day)) {
         highlight->stopAllActions();
         highlight->hide();
     }
     if (Node* icon = day.find("icon_suit")) icon->run(scaleTo(1.5f, 1.5f));
     if (Node* sun = day.find("daily_sun_q")) sun->run(scaleTo(1.5f, 1));
-    playAnimation(formatText("day%d_click", number));
 
     const auto offerGifts = [this] {
         playSound("sound/ui/hd_fx_sys_lvupmark.mp3");

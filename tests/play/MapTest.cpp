@@ -183,6 +183,26 @@ TEST_F(Map, TheBonusOpensOnceAndSurvivesTheMapGoingUnderIt) {
     EXPECT_THAT(events(TraceKind::Sound), Contains(kFirstGreeting));
 }
 
+TEST_F(Map, TodaysGlowGoesOutWhenItsCardIsOpenedHoweverSoon) {
+    prepareReturn();
+    options.clock += kDay;
+    // Seconds after the dialog appears: while the glow comes up, and once it blinks.
+    for (const float later : {0.1f, 0.4f, 0.8f}) {
+        SCOPED_TRACE(later);
+        enter(SceneType::Map);
+        waitUntil([&] { return isBonusOpen(); }, 2);
+        wait(later);
+        tap("day_1");
+        wait(0.5f);
+        ASSERT_TRUE(shows("prompt"));
+        // Longer than the opening and than one blink.
+        for (int look = 0; look < 6; ++look) {
+            EXPECT_FALSE(shows(inside("day_1", named("day_s_1")))) << look;
+            wait(0.5f);
+        }
+    }
+}
+
 TEST_F(Map, ABonusThatCannotBeBuiltStillLeadsOnToTheGuide) {
     loseAsset("res/daily bonus.csb");
     enter(SceneType::Map);
