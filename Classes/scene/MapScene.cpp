@@ -190,11 +190,11 @@ ActionRef MapScene::createButterflyAnimation() {
 
 void MapScene::moduleClick(NodeHelper::_EventParams params) {
     if (params.isTouchBegan()) {
-        isTouchMoved = false;
+        isTouchMoved = areSunsSettling;
     } else if (params.isTouchMoved()) {
         const Vec2 step = params.touch->delta();
         isTouchMoved = isTouchMoved || std::abs(step.x) > kTapSlop || std::abs(step.y) > kTapSlop;
-    } else if (!isTouchMoved && params.isTouchEndedInSide()) {
+    } else if (!isTouchMoved && !areSunsSettling && params.isTouchEndedInSide()) {
         enterModule(kMapModules.at(params.ref->tag() - kFirstAreaTag));
     }
 }

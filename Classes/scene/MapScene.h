@@ -87,7 +87,10 @@ private:
     engine::Weak<engine::Armature> mapArmature;
     // The armature, or a bare node in its place when it cannot be read: the places and plates stand on it.
     engine::Weak<engine::Node> mapGround;
+    // The touch on a place is no tap for it: it has moved, or it began while the suns of a video were settling.
     bool isTouchMoved = false;
+    // From the landing of a video's last sun until a moment after, while she is still tapping at suns.
+    bool areSunsSettling = false;
     int frameCount = 0;
     engine::Weak<engine::Node> sunPanel;
     int arrivedSunCount = 0;

@@ -21,6 +21,10 @@ constexpr float kRollDistance = 200;
 constexpr int kSunCount = 13;
 constexpr int kLeastPay = 2;
 constexpr int kMostPay = 5;
+// A child who has caught the suns goes on tapping for a while after they have landed: her taps are meant for suns,
+// and the map opens no place for them until this long after the last one.
+constexpr float kPlacesWaitAfterSuns = 2;
+constexpr const char* kSunsSettleTimer = "suns_settle";
 
 // One turn to the right (1) or to the left (-1).
 ActionRef roll(float direction) {
@@ -127,4 +131,6 @@ void MapScene::collectSunFun() {
     sunOverlay->removeFromParent();
     audio->playEffect("sound/bgm/Common_sun.mp3");
     arrivedSunCount = 0;
+    areSunsSettling = true;
+    scheduleOnce(kSunsSettleTimer, kPlacesWaitAfterSuns, [this] { areSunsSettling = false; });
 }

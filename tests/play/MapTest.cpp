@@ -291,15 +291,15 @@ TEST_F(Map, OnlyAWatchedVideoPaysAndOnlyOnce) {
     EXPECT_THAT(findAll(named("sun_Panel")), IsEmpty());
 }
 
-TEST_F(Map, TapsForMoreSunsOpenNothingWhileTheCaughtOnesFly) {
+TEST_F(Map, TapsForMoreSunsOpenNothingUntilAMomentAfterTheCaughtOnesLand) {
     prepareReturn();
     enter(SceneType::Map);
     wait(2.5f);
     // A module's tap zooms in on it.
     const float width = area(0).width;
     const auto isLeaving = [&] { return area(0).width != width; };
-    // Seconds after the catch; the last sun reaches the counter at 0.8.
-    for (const float later : {0.f, 0.4f, 0.7f}) {
+    // Seconds after the catch; the last sun reaches the counter at 0.8, and a child goes on tapping well after.
+    for (const float later : {0.f, 0.4f, 0.7f, 1.5f, 1.9f}) {
         tap("btn_reward");
         waitUntil([&] { return shows("sun_Panel"); }, 3);
         const int before = balance();
@@ -311,9 +311,10 @@ TEST_F(Map, TapsForMoreSunsOpenNothingWhileTheCaughtOnesFly) {
         EXPECT_FALSE(isLeaving()) << later;
         EXPECT_THAT(balance() - before, AllOf(Ge(2), Le(5))) << later;
     }
+    // The last suns landed 2.7 s ago.
     tap(area(0).center());
     wait(1.6f);
-    EXPECT_TRUE(isLeaving()) << "once they have arrived, the map is hers again";
+    EXPECT_TRUE(isLeaving()) << "a moment after they have arrived, the map is hers again";
 }
 
 TEST_F(Map, SettingsLastUntilTheNextLaunchAndMusicComesBackOn) {
