@@ -30,11 +30,12 @@ constexpr int kScreensWide = 5;
 constexpr float kForegroundSpeed = 1.4f;
 
 constexpr int kFrontZ = 10;
+// The butterflies fly in the garden, over its lawn and foreground and under all that is laid over it: the bar and the
+// counter, the dialogs that those open inside themselves, and the garden's own dialogs above them.
+constexpr int kButterflyZ = kFrontZ + 1;
 constexpr int kBarZ = 15;
 constexpr int kHelpZ = 20;
 constexpr int kDialogZ = 100;
-// Over the garden, the bar and the counter, under every dialog.
-constexpr int kButterflyZ = kHelpZ - 1;
 constexpr int kPreviewTag = 100011;
 
 // Lays the pictures <prefix>1 and <prefix>2 side by side in turn, from one left of the first screen up to `last`.

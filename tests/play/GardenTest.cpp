@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <tuple>
+
 #include "data/IRCManager.h"
 #include "depends/component/data/GameData.h"
 #include "engine/core/Format.h"
@@ -257,26 +260,43 @@ TEST_F(Garden, EveryDialogStandsAboveTheButterflies) {
     const auto isButterfly = [](const NodeInfo& node) {
         return node.image && node.image->starts_with("ui/public/butterfly/");
     };
-    // Whether any butterfly is drawn after the dialog, that is over it.
-    const auto isFlownOver = [&](const std::string& dialog) {
+    // Whether any butterfly is drawn after some part of the dialog, that is over it.
+    const auto isFlownOver = [&](const Filter& dialog) {
         const std::vector<NodeInfo> drawn = tree();
-        const auto under = std::ranges::find(drawn, dialog, &NodeInfo::name);
+        std::map<int, const NodeInfo*> byId;
+        for (const NodeInfo& node : drawn) byId[node.id] = &node;
+        const auto isPart = [&](const NodeInfo& node) {
+            for (const NodeInfo* up = &node; up; up = up->parent ? byId.at(*up->parent) : nullptr) {
+                if (dialog(*up)) return true;
+            }
+            return false;
+        };
+        const auto under = std::ranges::find_if(drawn, isPart);
+        EXPECT_NE(under, drawn.end());
         return std::any_of(under, drawn.end(), isButterfly);
     };
-    const std::pair<const char*, std::function<void()>> dialogs[] = {
-        {"help_abs", [&] { tap("btn_help"); }},
-        {"flowers_panel", [&] { tap(kFirstFlower); }},
+    const std::tuple<const char*, Filter, std::function<void()>> dialogs[] = {
+        {"help", named("help_abs"), [&] { tap("btn_help"); }},
+        {"seed", named("flowers_panel"), [&] { tap(kFirstFlower); }},
+        // Opened by the bar, inside it.
+        {"suits", ofType("SuitPreviewLayer"),
+         [&] {
+             tap("btn_suit");
+             waitUntil([&] { return shows(ofType("SuitPreviewLayer")); }, 3);
+         }},
     };
-    for (const auto& [dialog, open] : dialogs) {
+    for (const auto& [what, dialog, open] : dialogs) {
+        SCOPED_TRACE(what);
         open();
         for (int seen = 0; seen < 3; ++seen) {
             waitUntil([&] { return shows(isButterfly); }, 30);
             ASSERT_TRUE(shows(dialog));
-            EXPECT_FALSE(isFlownOver(dialog)) << dialog;
+            EXPECT_FALSE(isFlownOver(dialog));
             wait(3);
         }
-        tap(find(inside(dialog, named("btn_cloes"))));
+        tap(find(named("btn_cloes")));
         wait(1);
+        EXPECT_FALSE(shows(dialog));
     }
 }
 
