@@ -32,12 +32,19 @@ constexpr Size kSpeedPanelSize{264, 60};
 constexpr Vec2 kEmptyBarPosition{-118, 20};
 constexpr float kBarTravel = 238;
 constexpr float kWidestPrice = 48;
+constexpr float kPanelsLeftOfMiddle = 5;
 constexpr Color kPriceColor{176, 72, 28};
 
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerSunshine = 10;
 // The last wait before the bloom cannot be hurried.
 constexpr int kUnhurriedLevel = kFlowerBloomLevel - 1;
+
+// The cloud rains from the top of the pot's box, above the plants of the earlier levels. The plant of the last level
+// before the bloom stands taller, and lifts it by so much.
+constexpr float kTallestPlantRise = 45;
+// How far the rain is made to fall: from the cloud at its usual height to the soil. A higher cloud stretches it.
+constexpr float kRainFall = 260;
 
 Label* addPriceLabel(Node& sun, float middleY) {
     Label* label = Label::create("", kFont, 25);
@@ -73,7 +80,9 @@ void Flower::initProgressUi(Size size) {
 }
 
 void Flower::createControls(Size size) {
-    const float panelX = size.width * 0.6f;
+    // A little left of the pot's middle: together the timer and the speed-up are wider than the pot, and nothing of
+    // them may pass its right edge, which is the screen's for the second pot where the garden begins.
+    const float panelX = size.width / 2 - kPanelsLeftOfMiddle;
     if ((progressPanel = Layout::load("flowers.csb"))) {
         progressPanel->setPosition({panelX, 40});
         progressPanel->hide();
@@ -170,16 +179,19 @@ void Flower::payForLevel(int price) {
 
 void Flower::water() {
     waterButton->hide();
+    const float rise = level == kUnhurriedLevel ? kTallestPlantRise : 0;
+    const float height = size().height + rise;
     Sprite* cloud = Sprite::create();
     cloud->setImage("cloud.png");
-    cloud->setPosition({-800, size().height});
+    cloud->setPosition({-800, height});
     addChild(cloud);
 
     const Ref<ParticleSystem> rain = ParticleSystem::create("rain.plist");
-    const auto startRain = [cloud, rain] {
+    const auto startRain = [cloud, rain, rise] {
         RKAudioUtil::getInstance()->playEffect(kRainSound);
         if (!rain) return;
         rain->setPosition({176, 10});
+        rain->setScale({1, (kRainFall + rise) / kRainFall});
         cloud->addChild(rain, -1);
     };
     const auto stopRain = [this, rain] {
@@ -188,7 +200,7 @@ void Flower::water() {
         watered = true;
         info->updateWaterStatus(true);
     };
-    cloud->run(sequence(moveTo(0.6f, {size().width / 2, size().height}), call(startRain), delay(1.5f), call(stopRain),
+    cloud->run(sequence(moveTo(0.6f, {size().width / 2, height}), call(startRain), delay(1.5f), call(stopRain),
                         fadeOut(0.8f), removeSelf()));
 }
 

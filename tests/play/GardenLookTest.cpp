@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "play/Play.h"
 #include "scene/FloricultureScene.h"
@@ -86,9 +87,10 @@ TEST_F(GardenLook, TheRainFallsIntoThePotBeingWateredWhereverItStands) {
         float screenX;
         float drift;
     };
-    // Both heights of pot, both ends of the garden, and a garden that is scrolled while it rains.
-    for (const Case c :
-         {Case{1, 60, 0}, Case{2, 60, 0}, Case{5, 200, 0}, Case{6, 380, -2}, Case{10, 380, 0}, Case{3, 320, 3}}) {
+    // Both heights of pot, both ends of the garden, a garden that is scrolled while it rains, and the tallest plants,
+    // over which the cloud stands higher.
+    for (const Case c : {Case{1, 60, 0}, Case{2, 60, 0}, Case{5, 200, 0}, Case{6, 380, -2}, Case{10, 380, 0},
+                         Case{3, 320, 3}, Case{4, 200, 0}, Case{9, 380, 2}}) {
         SCOPED_TRACE(formatText("pot %d at x %g, scrolled by %g a frame", c.id, c.screenX, c.drift));
         placePot(c.id, c.screenX);
         skip();
@@ -118,6 +120,26 @@ TEST_F(GardenLook, EveryPriceIsWrittenOnTheMiddleOfItsSun) {
     // The sunshine buttons of the nine others, and the speed-up.
     EXPECT_EQ(offsets.size(), kFlowerCount);
     for (const Vec2& offset : offsets) EXPECT_LT(glm::length(offset), 4) << offset.x << ", " << offset.y;
+}
+
+TEST_F(GardenLook, AtTheGardensLeftEndEverySunOfThePotsIsWhole) {
+    placePot(1, 60);
+    skip();
+    ASSERT_EQ(scroll()->offset().x, 0);
+    // Watered and paid for, they offer to be hurried; the second stands at the right edge of the screen.
+    for (const int id : {1, 2}) {
+        tap(pot(id)->find("btn_water")->worldBox().center());
+        wait(2.5f);
+        tap(pot(id)->find("btn_sunshine")->worldBox().center());
+        skip();
+        ASSERT_TRUE(pot(id)->find("speed_btn")->isShown()) << id;
+    }
+    const float screen = visibleSize().width;
+    for (const NodeInfo& sun : findAll(withImage("sun_lock.png"))) {
+        if (!sun.shown || sun.box.right() < 0 || sun.box.x > screen) continue;
+        EXPECT_GE(sun.box.x, 0) << sun.id;
+        EXPECT_LE(sun.box.right(), screen) << sun.id;
+    }
 }
 
 }  // namespace
