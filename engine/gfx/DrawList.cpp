@@ -101,37 +101,50 @@ bool Pane::isLarge() const {
 }
 
 bool DrawList::uses(const Program* program) const {
-    return std::ranges::any_of(m_entries,
-                               [=](const Entry& entry) { return entry.batch.material().program == program; });
+    return std::ranges::any_of(used(), [=](const Entry& entry) { return entry.batch.material().program == program; });
 }
 
 void DrawList::add(const Material& material, const Rect& clip, std::span<const Vertex> vertices,
                    std::span<const std::uint16_t> indices) {
-    if (isEmpty() || m_entries.back().pane || !m_entries.back().batch.accepts(material, clip, vertices.size())) {
-        m_entries.push_back({{material, clip}});
-    }
-    m_entries.back().batch.add(vertices, indices);
+    Entry* last = isEmpty() ? nullptr : &m_entries[m_used - 1];
+    if (!last || last->pane || !last->batch.accepts(material, clip)) last = &addEntry(material, clip);
+    last->batch.add(vertices, indices);
 }
 
 void DrawList::add(const Material& material, const Rect& clip, const Pane& largePane) {
-    m_entries.push_back({{material, clip}, largePane});
+    addEntry(material, clip).pane = largePane;
 }
 
-std::vector<Batch> DrawList::takeVisible(Size surface) {
+DrawList::Entry& DrawList::addEntry(const Material& material, const Rect& clip) {
+    if (m_used == m_entries.size()) m_entries.emplace_back();
+    Entry& entry = m_entries[m_used++];
+    entry.batch.start(material, clip);
+    return entry;
+}
+
+std::span<Batch* const> DrawList::visible(Size surface) {
     TileCover cover(surface);
-    for (auto& [batch, pane] : m_entries | std::views::reverse) {
+    for (auto& [batch, pane] : used() | std::views::reverse) {
         if (pane) {
             cutPane(*pane, batch, cover);
         } else if (!cover.isClear()) {
             batch.removeTriangles([&](const Rect& box) { return cover.hides(box); });
         }
     }
-    std::vector<Batch> visible;
-    for (Entry& entry : m_entries) {
-        if (!entry.batch.isEmpty()) visible.push_back(std::move(entry.batch));
+    m_visible.clear();
+    for (Entry& entry : used()) {
+        if (!entry.batch.isEmpty()) m_visible.push_back(&entry.batch);
     }
-    m_entries.clear();
-    return visible;
+    return m_visible;
+}
+
+void DrawList::clear() {
+    for (Entry& entry : used()) {
+        entry.batch.clear();
+        entry.pane.reset();
+    }
+    m_used = 0;
+    m_visible.clear();
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct Pane {
 
 class DrawList {
 public:
-    bool isEmpty() const { return m_entries.empty(); }
+    bool isEmpty() const { return m_used == 0; }
     bool uses(const Program* program) const;
 
     // The material must name its program. The clip must lie within the surface.
@@ -36,8 +36,11 @@ public:
              std::span<const std::uint16_t> indices);
     void add(const Material& material, const Rect& clip, const Pane& largePane);
 
-    // Empties the list, and answers what can be seen of it in drawing order.
-    std::vector<Batch> takeVisible(Size surface);
+    // Leaves out what is covered, and answers what can be seen, in drawing order. They stay the list's, and are
+    // drawn before it is cleared.
+    std::span<Batch* const> visible(Size surface);
+    // Lets go of everything. Its batches keep their room, so that drawing the same again allocates nothing.
+    void clear();
 
 private:
     struct Entry {
@@ -45,7 +48,13 @@ private:
         std::optional<Pane> pane;  // Its triangles are made once it is known what covers it.
     };
 
-    std::vector<Entry> m_entries;
+    Entry& addEntry(const Material& material, const Rect& clip);
+    std::span<Entry> used() { return std::span(m_entries).first(m_used); }
+    std::span<const Entry> used() const { return std::span(m_entries).first(m_used); }
+
+    std::vector<Entry> m_entries;  // Those after the first `m_used` are empty.
+    std::size_t m_used = 0;
+    std::vector<Batch*> m_visible;
 };
 
 }  // namespace engine

@@ -144,23 +144,6 @@ std::vector<Vertex> kindsOfQuad() {
     return corners;
 }
 
-// The game points its vertex arrays somewhere new for nearly every draw, and after a few such changes the driver
-// stops looking for arrays that interleave. The vertex code that it compiles differs from then on, so the replay
-// gets it there first, with a program of its own.
-void settleVertexArrays(const ProgramSources& sources, const std::vector<Vertex>& corners,
-                        const std::vector<std::uint16_t>& indices) {
-    constexpr int kChanges = 8;
-    const GLuint program = link(sources);
-    glUseProgram(program);
-    const std::vector<Vertex> copy = corners;
-    for (int change = 0; change < kChanges; ++change) {
-        bindVertices(change % 2 ? corners.data() : copy.data());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
-    }
-    glFinish();
-    glDeleteProgram(program);
-}
-
 // A texture to draw into, which like the renderer's has a stencil buffer only for masks.
 struct Target {
     explicit Target(bool withStencil) {
@@ -274,14 +257,11 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
     const Target masked(true);
     glDisable(GL_DITHER);  // As the renderer does.
     const std::vector<Vertex> corners = kindsOfQuad();
-    std::vector<std::uint16_t> indices;
-    for (std::uint16_t first = 0; first < corners.size(); first += 4) {
-        for (const std::uint16_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t first = 0; first < corners.size(); first += 4) {
+        for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
     }
-    if (!m_programs.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer);
-        settleVertexArrays(m_programs.front(), corners, indices);
-    }
+    VertexBuffers buffers;
     // Into the colour channels of `channels` (bits for red, green, blue and alpha) instead of the state's own, if any.
     const auto draw = [&](const PipelineState& state, GLuint program, unsigned channels = 0) {
         const Target& target = state.maskDepth > 0 ? masked : plain;
@@ -302,8 +282,8 @@ void DrawRecord::replay(std::size_t part, std::size_t parts, const ProgramSource
         // As the renderer starts a mask, which the driver does by drawing too.
         if (state.shapesMask) clearMask(state.invertsMask);
         if (channels) glColorMask(channels & 1, channels & 2, channels & 4, channels & 8);
-        bindVertices(corners.data());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+        buffers.send(corners, indices);
+        buffers.draw(indices.size());
         glFinish();
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     };
@@ -378,16 +358,6 @@ void bindMask(std::size_t depth, bool shapes, bool inverted) {
 void clearMask(bool inverted) {
     glClearStencil(inverted ? 0xff : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
-}
-
-void bindVertices(const Vertex* first) {
-    const auto bind = [](VertexAttribute attribute, GLint components, GLenum type, const void* data) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), data);
-    };
-    bind(kPositionAttribute, 2, GL_FLOAT, &first->position);
-    bind(kTexCoordAttribute, 2, GL_FLOAT, &first->uv);
-    bind(kColorAttribute, 4, GL_UNSIGNED_BYTE, &first->color);
 }
 
 }  // namespace engine

@@ -16,8 +16,6 @@
 
 namespace engine {
 
-struct Vertex;
-
 // One for each bit of the stencil buffer.
 inline constexpr std::size_t kMaxMasks = 8;
 
@@ -97,6 +95,5 @@ void bindMask(std::size_t depth, bool shapes, bool inverted);
 // Starts the mask that is bound to be shaped, letting drawing through everywhere when it is inverted and nowhere
 // otherwise. Only its bit is written, which the driver does by drawing, with code of its own.
 void clearMask(bool inverted);
-void bindVertices(const Vertex* first);
 
 }  // namespace engine

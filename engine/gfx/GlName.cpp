@@ -16,6 +16,7 @@ GlName GlName::generate(Kind kind) {
     if (kind == Kind::Texture) glGenTextures(1, &name);
     if (kind == Kind::Framebuffer) glGenFramebuffers(1, &name);
     if (kind == Kind::Renderbuffer) glGenRenderbuffers(1, &name);
+    if (kind == Kind::Buffer) glGenBuffers(1, &name);
     return {kind, name};
 }
 
@@ -25,6 +26,7 @@ GlName::~GlName() {
         case Kind::Texture: glDeleteTextures(1, &m_name); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &m_name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_name); break;
+        case Kind::Buffer: glDeleteBuffers(1, &m_name); break;
         case Kind::Shader: glDeleteShader(m_name); break;
         case Kind::Program: glDeleteProgram(m_name); break;
     }

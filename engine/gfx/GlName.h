@@ -8,12 +8,12 @@ namespace engine {
 
 class GlName {
 public:
-    enum class Kind { Texture, Framebuffer, Renderbuffer, Shader, Program };
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Buffer, Shader, Program };
 
     GlName() = default;
     // Takes over an object of the current context.
     GlName(Kind kind, unsigned name);
-    // A new texture, framebuffer or renderbuffer.
+    // A new texture, framebuffer, renderbuffer or buffer.
     static GlName generate(Kind kind);
     GlName(GlName&& other) noexcept { swap(other); }
     GlName& operator=(GlName other) noexcept {

@@ -45,13 +45,13 @@ void copyWithRim(const Texture& from, const Texture& to, glm::ivec2 corner) {
 
 }  // namespace
 
-void PictureSheet::adopt(std::span<Batch> batches, const Program* program) {
+void PictureSheet::adopt(std::span<Batch* const> batches, const Program* program) {
     std::vector<Batch*> suitable;
-    for (Batch& batch : batches) {
-        const Material material = batch.material();
+    for (Batch* batch : batches) {
+        const Material material = batch->material();
         if (material.program == program && material.texture->isAsLoaded() && isSmall(*material.texture) &&
-            batch.staysInTexture()) {
-            suitable.push_back(&batch);
+            batch->staysInTexture()) {
+            suitable.push_back(batch);
         }
     }
     if (suitable.size() < 2) return;

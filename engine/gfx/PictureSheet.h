@@ -13,7 +13,7 @@ namespace engine {
 class PictureSheet {
 public:
     // Makes those batches of the program read from the sheet that can. It may leave another framebuffer bound.
-    void adopt(std::span<Batch> batches, const Program* program);
+    void adopt(std::span<Batch* const> batches, const Program* program);
     // Makes the sheet, which takes as long as a few frames.
     void prepare();
 

@@ -3,7 +3,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawRecord.h"
@@ -13,6 +15,19 @@
 
 namespace engine {
 namespace {
+
+// A batch holds whatever one texture draws, which can be more vertices than 16 bits can name.
+constexpr std::string_view kWholeIndices = "GL_OES_element_index_uint";
+
+bool hasExtension(std::string_view name) {
+    const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
 
 void clearTo(Color color) {
     const Color stored = color.premultiplied();
@@ -65,8 +80,13 @@ Image Renderer::readScreen() {
     return image;
 }
 
-void Renderer::prepareContext() {
+bool Renderer::prepareContext() {
+    if (!hasExtension(kWholeIndices)) {
+        logError("The GL driver lacks %s, which drawing needs.", kWholeIndices.data());
+        return false;
+    }
     m_sheet.prepare();
+    return true;
 }
 
 void Renderer::releaseContext() {
@@ -81,20 +101,21 @@ void Renderer::releaseContext() {
 void Renderer::flush() {
     if (m_list.isEmpty()) return;
     const Size area = m_surfaces.back().area;
-    std::vector<Batch> batches = m_list.takeVisible(area);
+    const std::span<Batch* const> batches = m_list.visible(area);
     if (!m_surfaces.back().target) {
         m_sheet.adopt(batches, m_texturedProgram);
         bindSurface();
     }
     for (auto next = batches.begin(); next != batches.end();) {
-        Batch& batch = *next++;
-        while (next != batches.end() && batch.absorb(*next)) ++next;
+        Batch& batch = **next++;
+        while (next != batches.end() && batch.absorb(**next)) ++next;
         simplify(batch);
         if (!m_aside) noteState(batch);
         bindScissor(batch.clip());
-        batch.submit({2 / area.width, 2 / area.height, -1, -1});
+        batch.submit({2 / area.width, 2 / area.height, -1, -1}, m_buffers);
         ++m_drawCalls;
     }
+    m_list.clear();
 }
 
 void Renderer::flushIfUsing(const Program* program) {

@@ -54,8 +54,9 @@ public:
     void finish();
     // The viewport, upright and opaque. Read it before the buffers are swapped.
     Image readScreen();
-    // Call once the context is there. Makes ahead what would otherwise hold up the first frames of a scene.
-    void prepareContext();
+    // Call once the context is there. Makes ahead what would otherwise hold up the first frames of a scene. False,
+    // after a log line, for a context that cannot draw as the renderer does.
+    [[nodiscard]] bool prepareContext();
     // Call before the context goes. Empties the caches; what others still hold becomes inert.
     void releaseContext();
 
@@ -131,6 +132,7 @@ private:
     int m_frameDrawCalls = 0;
     std::vector<Surface> m_surfaces;
     DrawList m_list;
+    VertexBuffers m_buffers;
     PictureSheet m_sheet;
     DrawRecord m_drawn;
     Ref<Program> m_texturedProgram;

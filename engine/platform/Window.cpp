@@ -96,8 +96,7 @@ bool Window::createContext(const LaunchOptions& options, const SurfaceFormat& fo
                                 static_cast<int>(size.width), static_cast<int>(size.height),
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
-    if (!m_context) return false;
-    Renderer::instance().prepareContext();
+    if (!m_context || !Renderer::instance().prepareContext()) return false;
     m_drawsToWarm = findFile(kDrawsFile);
     m_format = format;
     m_offScreen = options.offScreen;

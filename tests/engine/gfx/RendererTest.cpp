@@ -59,12 +59,12 @@ TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialBreaksTheBatch) {
     EXPECT_EQ(drawCalls(), 3);
 }
 
-TEST_F(RendererTest, MoreQuadsThanIndicesCanNameAreAllDrawn) {
+TEST_F(RendererTest, WhatOneTextureDrawsGoesOutInOneDrawCallBeyondWhat16BitIndicesName) {
     const Ref<Texture> texture = Texture::fromImage(Image(2, 2, kRed));
-    for (std::size_t i = 0; i < Batch::kMaxVertices / 4; ++i) addSprite(texture, {10, 10});
+    for (int i = 0; i < (1 << 16) / 4; ++i) addSprite(texture, {10, 10});
     addSprite(texture, {50, 50});
     EXPECT_EQ(stage.pixel({50, 50}), kRed);
-    EXPECT_EQ(renderer.drawCalls(), 2);
+    EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
 // A thin diagonal with a gap in it.
