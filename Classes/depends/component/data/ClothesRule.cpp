@@ -44,8 +44,9 @@ Texture* loadPicture(const std::string& root, const std::string& type, long inde
     return nullptr;
 }
 
-std::vector<std::string> picturesOf(Skeleton& model, const std::string& root, const std::vector<std::string>& types,
-                                    long index) {
+template <class Model>
+std::vector<std::string> picturesOfParts(Model& model, const std::string& root, const std::vector<std::string>& types,
+                                         long index) {
     std::vector<std::string> paths;
     for (const std::string& type : types) {
         for (auto part = static_cast<int>(partsOf(model, type).size()); part > 0; --part) {
@@ -53,6 +54,16 @@ std::vector<std::string> picturesOf(Skeleton& model, const std::string& root, co
         }
     }
     return paths;
+}
+
+std::vector<std::string> picturesOf(Skeleton& model, const std::string& root, const std::vector<std::string>& types,
+                                    long index) {
+    return picturesOfParts(model, root, types, index);
+}
+
+std::vector<std::string> picturesOf(const Armature& model, const std::string& root,
+                                    const std::vector<std::string>& types, long index) {
+    return picturesOfParts(model, root, types, index);
 }
 
 void putOn(Bone& part, Texture* picture) {

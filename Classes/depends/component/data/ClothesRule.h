@@ -20,6 +20,8 @@ engine::Texture* loadPicture(const std::string& root, const std::string& type, l
 // than one by one.
 std::vector<std::string> picturesOf(engine::Skeleton& model, const std::string& root,
                                     const std::vector<std::string>& types, long index);
+std::vector<std::string> picturesOf(const engine::Armature& model, const std::string& root,
+                                    const std::vector<std::string>& types, long index);
 
 // Shows the picture on the part.
 void putOn(engine::Bone& part, engine::Texture* picture);

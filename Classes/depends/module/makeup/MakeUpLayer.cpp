@@ -91,11 +91,23 @@ void MakeUpLayer::changeGridData(const std::string& category) {
     if (showIcons(adapter, category)) adapter->defaultChoose();
 }
 
+// The item's pictures are decoded away from the frame, and she puts them on once they are ready, unless another item
+// has been chosen in the meantime.
 void MakeUpLayer::changeClothes(const std::string& category, long index) {
     if (!model) {
         logError("没有初始化MakeUp界面的模特...");
         return;
     }
+    itemOnTheWay = {category, index};
+    TextureCache::instance().loadAllPresentAsync(
+        clothes::picturesOf(*model, getMakeUpRootPath(), {category}, index), 0,
+        [layer = Weak(this), category, index](const std::vector<Ref<Texture>>&) {
+            if (layer && layer->itemOnTheWay == std::pair(category, index)) layer->putOn(category, index);
+        });
+}
+
+void MakeUpLayer::putOn(const std::string& category, long index) {
+    if (!model) return;
     int number = 0;
     for (Bone* part : clothes::partsOf(*model, category)) {
         if (Texture* picture = clothes::loadPicture(getMakeUpRootPath(), category, index, ++number)) {

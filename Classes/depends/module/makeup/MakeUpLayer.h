@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "depends/component/gridview/IRCAdapter.h"
@@ -68,10 +69,12 @@ protected:
 private:
     bool initModelAndGrid();
     void offerItemsOf(Tool& tool);
+    void putOn(const std::string& category, long index);
     engine::Sprite* flatten(const BoneNames& names, engine::Vec2 offset) const;
 
     engine::Size makeUpSize;
     float makeUpScale = 1;
     BoneNames makeUpBoneNames;
     BoneNames eyelashBoneNames;
+    std::pair<std::string, long> itemOnTheWay;  // Whose pictures are being decoded to be put on.
 };
