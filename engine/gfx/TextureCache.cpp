@@ -1,5 +1,6 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -10,15 +11,22 @@
 namespace engine {
 namespace {
 
+using Pixels = std::optional<Texture::Pixels>;
+
 // A file's picture is stored without its transparent margins: it is cut where it is decoded, which is away from the
 // frame for all but the pictures that a frame asks for itself.
-std::optional<Texture::Pixels> decode(const std::string& file, int halvings = 0) {
-    std::optional<Image> image = Image::load(file);
+Pixels decode(const std::string& file, std::string_view bytes, int halvings) {
+    std::optional<Image> image = Image::decode(bytes, file);
     if (!image) return std::nullopt;
     return Texture::Pixels(std::move(*image), halvings, Texture::Pixels::Margins::LeftOutOfLarge);
 }
 
-Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& name) {
+Pixels decode(const std::string& file) {
+    const std::optional<std::string> bytes = readFile(file);
+    return bytes ? decode(file, *bytes, 0) : std::nullopt;
+}
+
+Ref<Texture> upload(Pixels pixels, const std::string& name) {
     return pixels ? Texture::fromPixels(std::move(*pixels), name) : nullptr;
 }
 
@@ -26,7 +34,7 @@ Ref<Texture> upload(std::optional<Texture::Pixels> pixels, const std::string& na
 // larger: a scene's pictures, loaded all at once, would otherwise be held twice, as pixels and as textures.
 constexpr std::size_t kMostBytesWaiting = 16 << 20;
 
-std::size_t bytesOf(const std::optional<Texture::Pixels>& pixels) {
+std::size_t bytesOf(const Pixels& pixels) {
     if (!pixels) return 0;
     const auto bytesOfImage = [](const Image& image) { return image.pixels().size_bytes(); };
     std::size_t bytes = bytesOfImage(pixels->premultiplied);
@@ -34,19 +42,70 @@ std::size_t bytesOf(const std::optional<Texture::Pixels>& pixels) {
     return bytes;
 }
 
+// What a file will take once decoded, as its header tells, which its cut margins can only lessen. Its halved copies
+// add a third at most.
+std::size_t bytesExpectedOf(const std::optional<std::string>& bytes, int halvings) {
+    const std::size_t whole = bytes ? Image::bytesOfPixelsIn(*bytes).value_or(0) : 0;
+    return halvings > 0 ? whole + whole / 3 : whole;
+}
+
+// A few, so that decoding goes on side by side without taking every core from the frame.
+int decoderCount() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 3);
+}
+
 }  // namespace
 
-// Runs jobs one after another on a thread of its own, and finishes them before it goes. It starts no job while the
-// pixels that it has decoded and the main thread has yet to take exceed their limit.
-class TextureCache::Loader {
+// A few threads that decode files, one picture at a time each, and finish the picture they have begun before they go.
+// The pictures of the main thread's own loads come first, and it decodes them itself as well while it waits for them.
+// The others take the memory they will need in the order they were asked for, and none starts while the pixels that
+// wait for the main thread, with those being decoded, would pass their limit.
+class TextureCache::Decoders {
 public:
-    // A loader that holds its jobs works only while somebody waits for it.
-    explicit Loader(bool holdsJobs) : m_holdsJobs(holdsJobs) {}
+    struct Job {
+        std::string file;
+        int halvings = 0;
+        bool isAway = false;
+        std::promise<Pixels> result;
+    };
 
-    void post(std::function<void()> job) {
+    // Decoders that hold their jobs work only while somebody waits for them.
+    explicit Decoders(bool holdsJobs) : m_holdsJobs(holdsJobs) {
+        for (int i = decoderCount(); i > 0; --i) {
+            m_threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
+    }
+
+    std::future<Pixels> post(std::string file, int halvings, bool isAway) {
+        Job job{std::move(file), halvings, isAway};
+        std::future<Pixels> pixels = job.result.get_future();
         const std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
+        if (isAway) {
+            m_jobs.push_back(std::move(job));
+        } else {
+            m_jobs.insert(std::ranges::find_if(m_jobs, &Job::isAway), std::move(job));
+        }
         m_changed.notify_all();
+        return pixels;
+    }
+
+    // By the main thread, which decodes the pictures of its own loads that no decoder has begun yet.
+    void waitFor(const std::future<Pixels>& pixels) {
+        while (pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            std::unique_lock lock(m_mutex);
+            const auto own = std::ranges::find_if(m_jobs, [](const Job& job) { return !job.isAway; });
+            if (own == m_jobs.end()) {
+                lock.unlock();
+                pixels.wait();
+                return;
+            }
+            Job job = std::move(*own);
+            m_jobs.erase(own);
+            lock.unlock();
+            const std::optional<std::string> bytes = readFile(job.file);
+            job.result.set_value(bytes ? decode(job.file, *bytes, job.halvings) : std::nullopt);
+        }
     }
 
     // Until there is nothing to do, or nothing until the main thread has taken some pixels.
@@ -54,15 +113,15 @@ public:
         std::unique_lock lock(m_mutex);
         m_awaited = true;
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_jobs.empty() || (!m_isWorking && isFull()); });
+        m_changed.wait(lock, [this] {
+            const auto next = m_waitingForRoom.find(m_nextTurn);
+            const bool isNextDue = next != m_waitingForRoom.end() && hasRoomFor(next->second);
+            return m_busy == 0 && !isNextDue && (m_jobs.empty() || !m_waitingForRoom.empty());
+        });
         m_awaited = false;
     }
 
-    // Both by any thread.
-    void noteDecoded(std::size_t bytes) {
-        const std::lock_guard lock(m_mutex);
-        m_bytesWaiting += bytes;
-    }
+    // By the main thread, when it has uploaded pixels decoded away from it.
     void noteTaken(std::size_t bytes) {
         const std::lock_guard lock(m_mutex);
         m_bytesWaiting -= std::min(bytes, m_bytesWaiting);
@@ -70,31 +129,67 @@ public:
     }
 
 private:
-    bool isFull() const { return m_bytesWaiting > kMostBytesWaiting; }
+    bool isAllowed() const { return m_awaited || !m_holdsJobs; }
+    // One picture larger than the limit is decoded alone.
+    bool hasRoomFor(std::size_t bytes) const {
+        const std::size_t taken = m_bytesWaiting + m_bytesReserved;
+        return taken == 0 || taken + bytes <= kMostBytesWaiting;
+    }
 
     void work(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
-        const auto isDue = [this] { return !m_jobs.empty() && (m_awaited || !m_holdsJobs) && !isFull(); };
-        while (m_changed.wait(lock, stop, isDue)) {
-            const std::function<void()> job = std::move(m_jobs.front());
-            m_isWorking = true;
-            lock.unlock();
-            job();
-            lock.lock();
-            m_isWorking = false;
+        while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty() && isAllowed(); })) {
+            Job job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            const std::uint64_t turn = m_turnsGiven;
+            if (job.isAway) ++m_turnsGiven;
+            ++m_busy;
+            lock.unlock();
+            const std::optional<std::string> bytes = readFile(job.file);
+            const std::size_t expected = job.isAway ? bytesExpectedOf(bytes, job.halvings) : 0;
+            lock.lock();
+            if (job.isAway) {
+                --m_busy;
+                m_waitingForRoom[turn] = expected;
+                m_changed.notify_all();
+                const bool isDue = m_changed.wait(
+                    lock, stop, [&] { return turn == m_nextTurn && hasRoomFor(expected) && isAllowed(); });
+                m_waitingForRoom.erase(turn);
+                if (!isDue) return;
+                ++m_busy;
+                ++m_nextTurn;
+                m_bytesReserved += expected;
+                m_changed.notify_all();
+            }
+            lock.unlock();
+            Pixels pixels = bytes ? decode(job.file, *bytes, job.halvings) : std::nullopt;
+            lock.lock();
+            if (job.isAway) {
+                m_bytesReserved -= expected;
+                m_bytesWaiting += bytesOf(pixels);
+            }
+            job.result.set_value(std::move(pixels));
+            if (job.isAway) Scheduler::instance().runOnMainThread([] { TextureCache::instance().reportLoads(); });
+            --m_busy;
             m_changed.notify_all();
         }
     }
 
     const bool m_holdsJobs;
     bool m_awaited = false;
-    bool m_isWorking = false;
+    int m_busy = 0;  // Reading or decoding.
+    // The bytes that each picture read but not yet begun will take, by its turn. It waits for room, or for the
+    // pictures asked for before it to have taken theirs.
+    std::map<std::uint64_t, std::size_t> m_waitingForRoom;
+    std::uint64_t m_turnsGiven = 0;
+    std::uint64_t m_nextTurn = 0;
     std::size_t m_bytesWaiting = 0;
+    std::size_t m_bytesReserved = 0;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
-    std::deque<std::function<void()>> m_jobs;  // The first stays while it runs.
-    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+    std::deque<Job> m_jobs;
+    // Last, so that they stop before what they use goes.
+    std::vector<std::jthread> m_threads;
 };
 
 TextureCache::TextureCache() = default;
@@ -113,11 +208,12 @@ Texture* TextureCache::loadIfPresent(const std::string& path) {
 std::vector<Ref<Texture>> TextureCache::loadAllPresent(const std::vector<std::string>& paths, int halvings) {
     std::vector<Request> requests = requestsOfPresent(paths);
     for (Request& request : requests) {
-        if (!request.cached) request.pixels = std::async(std::launch::async, decode, request.file, halvings);
+        if (!request.cached) request.pixels = decoders().post(request.file, halvings, false);
     }
     std::vector<Ref<Texture>> textures;
     for (Request& request : requests) {
         if (m_loadWatcher) m_loadWatcher(request.path, !request.cached);
+        if (request.pixels.valid()) decoders().waitFor(request.pixels);
         textures.push_back(complete(request));
     }
     return textures;
@@ -155,38 +251,26 @@ std::vector<TextureCache::Request> TextureCache::requestsOfPresent(const std::ve
     return requests;
 }
 
-// In one job of the loader, which decodes the files side by side and then has them reported together. Even what
-// needs no decoding waits for the job, so that it reports in a later update.
+// Each picture in a job of its own. What needs no decoding still reports in a later update, and after the requests
+// made before it.
 void TextureCache::decodeAway(std::vector<Request> requests, int halvings) {
-    struct Work {
-        std::string file;  // Empty when there is nothing to decode.
-        std::promise<std::optional<Texture::Pixels>> result;
-    };
-    const auto work = std::make_shared<std::vector<Work>>();
     for (Request& request : requests) {
-        Work& each = work->emplace_back(request.cached ? "" : request.file);
-        request.pixels = each.result.get_future();
         request.isAway = true;
+        if (!request.cached && !request.file.empty()) {
+            request.pixels = decoders().post(request.file, halvings, true);
+        } else {
+            std::promise<Pixels> nothing;
+            request.pixels = nothing.get_future();
+            nothing.set_value(std::nullopt);
+            Scheduler::instance().runOnMainThread([] { TextureCache::instance().reportLoads(); });
+        }
         m_requests.push_back(std::move(request));
     }
+}
 
-    if (!m_loader) m_loader = std::make_unique<Loader>(m_holdsLoads);
-    m_loader->post([this, work, halvings, loader = m_loader.get()] {
-        const auto finish = [halvings, loader](Work& each) {
-            std::optional<Texture::Pixels> pixels = each.file.empty() ? std::nullopt : decode(each.file, halvings);
-            loader->noteDecoded(bytesOf(pixels));
-            each.result.set_value(std::move(pixels));
-        };
-        std::vector<std::future<void>> decoding;
-        for (Work& each : *work) {
-            if (each.file.empty() || work->size() == 1)
-                finish(each);
-            else
-                decoding.push_back(std::async(std::launch::async, finish, std::ref(each)));
-        }
-        for (const std::future<void>& each : decoding) each.wait();
-        Scheduler::instance().runOnMainThread([this] { reportLoads(); });
-    });
+TextureCache::Decoders& TextureCache::decoders() {
+    if (!m_decoders) m_decoders = std::make_unique<Decoders>(m_holdsLoads);
+    return *m_decoders;
 }
 
 void TextureCache::loadInTurn(std::vector<std::string> paths, const Completion& each) {
@@ -200,7 +284,7 @@ void TextureCache::loadInTurn(std::vector<std::string> paths, const Completion& 
 }
 
 void TextureCache::waitForLoads() {
-    if (m_loader) m_loader->waitUntilIdle();
+    if (m_decoders) m_decoders->waitUntilIdle();
 }
 
 Texture* TextureCache::find(const std::string& key) const {
@@ -223,8 +307,15 @@ void TextureCache::removeUnused() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void TextureCache::removeIfUnused(const std::vector<Ref<Texture>>& textures) {
+    // Each is held by the list as well.
+    std::erase_if(m_textures, [&textures](const auto& entry) {
+        return entry.second->referenceCount() == 2 && std::ranges::find(textures, entry.second) != textures.end();
+    });
+}
+
 void TextureCache::clear() {
-    m_loader.reset();
+    m_decoders.reset();
     m_requests.clear();
     m_textures.clear();
 }
@@ -250,12 +341,12 @@ Texture* TextureCache::keep(const std::string& entry, const Ref<Texture>& textur
 }
 
 Ref<Texture> TextureCache::complete(Request& request) {
-    std::optional<Texture::Pixels> pixels = request.pixels.valid() ? request.pixels.get() : std::nullopt;
+    Pixels pixels = request.pixels.valid() ? request.pixels.get() : std::nullopt;
     const std::size_t bytes = bytesOf(pixels);
     Ref<Texture> texture = request.cached ? request.cached.get() : held(request.file);
     // The same file may have been loaded in the meantime.
     if (!texture) texture = keep(request.file, upload(std::move(pixels), request.path));
-    if (request.isAway && m_loader) m_loader->noteTaken(bytes);
+    if (request.isAway && m_decoders) m_decoders->noteTaken(bytes);
     return texture;
 }
 

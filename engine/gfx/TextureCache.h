@@ -1,5 +1,5 @@
 // One texture for each picture file, found through the search paths, and textures kept under a key.
-// Files can be decoded on a loader thread; everything else happens on the main thread.
+// Files can be decoded on a few threads shared by all loading; everything else happens on the main thread.
 #pragma once
 
 #include <deque>
@@ -31,7 +31,8 @@ public:
     Texture* load(const std::string& path);
     // For a file that need not exist: its absence is not reported.
     Texture* loadIfPresent(const std::string& path);
-    // The same for many, which are decoded side by side. They stay cached for as long as the answer is kept.
+    // The same for many, which are decoded side by side, by the main thread too. They stay cached for as long as the
+    // answer is kept.
     // Pictures that will be drawn small can come with their halved copies (see `Texture::Pixels`), made as they are
     // decoded; a picture that is cached already keeps what it has.
     [[nodiscard]] std::vector<Ref<Texture>> loadAllPresent(const std::vector<std::string>& paths, int halvings = 0);
@@ -42,8 +43,8 @@ public:
     void loadAsync(const std::string& path, Completion completion);
     // One after another, each reporting in a later update than the one before, so that no frame uploads two.
     void loadInTurn(std::vector<std::string> paths, const Completion& each = {});
-    // Blocks until the loader is idle, so that the next update reports every request made so far; or, when the pixels
-    // decoded for the requests fill the memory kept for them, those that fit.
+    // Blocks until the decoders are idle, so that the next update reports every request made so far; or, when the
+    // pixels decoded for the requests fill the memory kept for them, those that fit.
     void waitForLoads();
     // Told of every picture that is loaded on the main thread from now on, found in the cache or decoded, which is
     // what a frame waits for. An empty watcher stops it.
@@ -59,25 +60,28 @@ public:
     void remove(const Texture* texture);
     // Drops the textures that only the cache holds.
     void removeUnused();
+    // Drops these if only the cache holds them.
+    void removeIfUnused(const std::vector<Ref<Texture>>& textures);
     // Drops all of them, and the requests that have not reported yet.
     void clear();
     std::size_t count() const { return m_textures.size(); }
 
 private:
-    class Loader;
+    class Decoders;
     struct Request {
         std::string path;
         std::string file;  // Empty when it is missing.
         Ref<Texture> cached;
         std::future<std::optional<Texture::Pixels>> pixels;
         Completion completion;
-        bool isAway = false;  // Decoded by the loader, which counts its pixels until they are taken.
+        bool isAway = false;  // Decoded by the decoders alone, which count its pixels until they are taken.
     };
 
     // A file's entry is its full path, so that all its names share one texture.
     std::string entryOf(const std::string& key) const;
     std::vector<Request> requestsOfPresent(const std::vector<std::string>& paths) const;
     void decodeAway(std::vector<Request> requests, int halvings);
+    Decoders& decoders();
     Texture* held(const std::string& entry) const;
     Texture* loadFile(const std::string& file, const std::string& path);
     Texture* keep(const std::string& entry, const Ref<Texture>& texture);
@@ -86,7 +90,7 @@ private:
 
     std::map<std::string, Ref<Texture>> m_textures;
     std::deque<Request> m_requests;
-    std::unique_ptr<Loader> m_loader;
+    std::unique_ptr<Decoders> m_decoders;
     bool m_holdsLoads = false;
     LoadWatcher m_loadWatcher;
 };

@@ -39,7 +39,7 @@ bool isWholePng(std::string_view bytes) {
     return bytes.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
 }
 
-SDL_Surface* decode(std::string_view bytes) {
+SDL_Surface* decodeSurface(std::string_view bytes) {
     startCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
     if (IMG_isPNG(stream.get()) && isWholePng(bytes)) return IMG_LoadPNG_RW(stream.get());
@@ -87,9 +87,35 @@ Image::Image(int width, int height, Color fill)
 
 std::optional<Image> Image::load(std::string_view name) {
     const auto bytes = readFile(name);
-    if (!bytes) return std::nullopt;
+    return bytes ? decode(*bytes, name) : std::nullopt;
+}
 
-    Surface surface(decode(*bytes), SDL_FreeSurface);
+std::optional<std::size_t> Image::bytesOfPixelsIn(std::string_view bytes) {
+    const auto byteAt = [bytes](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    const auto bigEndian = [&](std::size_t at, int count) {
+        std::size_t value = 0;
+        for (int i = 0; i < count; ++i) value = value << 8 | byteAt(at + i);
+        return value;
+    };
+    const auto ofSize = [](std::size_t width, std::size_t height) { return width * height * sizeof(Color); };
+    // The first chunk of a PNG file is its header, which starts with the width and the height.
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return ofSize(bigEndian(16, 4), bigEndian(20, 4));
+    if (!isJpeg(bytes)) return std::nullopt;
+    // A JPEG file's segments come one after another up to the frame's, which gives the height and then the width.
+    for (std::size_t at = 2; at + 9 <= bytes.size() && byteAt(at) == 0xFF;) {
+        const std::size_t marker = byteAt(at + 1);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return ofSize(bigEndian(at + 7, 2), bigEndian(at + 5, 2));
+        at += 2 + bigEndian(at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
+    Surface surface(decodeSurface(bytes), SDL_FreeSurface);
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -98,9 +124,9 @@ std::optional<Image> Image::load(std::string_view name) {
         return std::nullopt;
     }
 
-    if (isJpeg(*bytes) && surface->format->BytesPerPixel == 4) {
+    if (isJpeg(bytes) && surface->format->BytesPerPixel == 4) {
         logError("The picture %s is in printing inks; it is shown in screen colours", std::string(name).c_str());
-        return lightOfInks(*surface, *bytes);
+        return lightOfInks(*surface, bytes);
     }
 
     Image image(surface->w, surface->h);

@@ -19,6 +19,11 @@ public:
 
     // Through the search paths. Nothing, after one log line with the name, when it is missing or damaged.
     [[nodiscard]] static std::optional<Image> load(std::string_view name);
+    // The same for the bytes of a file that has been read already; the name is for the log line.
+    [[nodiscard]] static std::optional<Image> decode(std::string_view bytes, std::string_view name);
+    // The bytes that a PNG or JPEG file's pixels take once decoded, read from its header alone. Nothing for any other
+    // bytes, and for a header that is cut short.
+    static std::optional<std::size_t> bytesOfPixelsIn(std::string_view bytes);
     // JPEG for ".jpg" and ".jpeg", otherwise PNG.
     bool save(const std::filesystem::path& path) const;
 

@@ -80,15 +80,22 @@ TEST_F(TextureCacheTest, EveryAsynchronousLoadReportsLaterAndInOrder) {
     EXPECT_THAT(reports, ElementsAre(loaded, nullptr, cached, nullptr, loaded));
 }
 
-// Or a scene's pictures would all be held twice at once, as pixels and as textures.
-TEST_F(TextureCacheTest, ALoaderFullOfPixelsDecodesNoMoreUntilTheFrameHasTakenThem) {
+// Or a scene's pictures would all be held twice at once, as pixels and as textures. What the frame itself loads
+// meanwhile does not wait for them.
+TEST_F(TextureCacheTest, DecodersFullOfPixelsDecodeNoMoreUntilTheFrameHasTakenThem) {
     const std::vector<std::string> paths{"a.png", "b.png", "c.png"};
     for (const std::string& path : paths) stage.writePicture(path, {1500, 1500});  // 9 MB each.
+    stage.writePicture("now.png", {8, 8});
     std::vector<Texture*> reports;
     for (const std::string& path : paths) cache.loadAsync(path, [&](Texture* texture) { reports.push_back(texture); });
-    stage.step();
-    EXPECT_EQ(reports.size(), 2u);
-    stage.step();
+    cache.waitForLoads();
+    const std::vector<Ref<Texture>> now = cache.loadAllPresent({"now.png"});
+    EXPECT_THAT(now, ElementsAre(cache.find("now.png")));
+    EXPECT_NE(now.front(), nullptr);
+    for (const std::size_t reported : {1u, 2u, 3u}) {
+        stage.step();
+        EXPECT_EQ(reports.size(), reported);
+    }
     EXPECT_THAT(reports, ElementsAre(cache.find("a.png"), cache.find("b.png"), cache.find("c.png")));
     EXPECT_NE(reports.back(), nullptr);
 }
