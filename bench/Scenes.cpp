@@ -11,11 +11,11 @@
 #include "Bench.h"
 #include "Lap.h"
 #include "app/LoadingScene.h"
-#include "app/PicturesAhead.h"
 #include "engine/core/Format.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Fade.h"
+#include "playtest/PicturesRecord.h"
 
 using namespace engine;
 
@@ -127,18 +127,18 @@ std::vector<Row> measure() {
     // The first frame is the business of `bench launch`.
     player.step();
 
+    const PicturesRecord pictures;
     Recorder recorder(player);
     player.watchFrames([&](double millis) { recorder.record(millis); });
     Lap(player, [&](const std::string& activity) { recorder.begin(activity); }).play();
     recorder.begin({});
     if (const char* draws = std::getenv(kDrawsVariable)) std::ofstream(draws) << Renderer::instance().drawn().toJson();
     // Each of them held up the frame that built it.
-    for (const auto& [name, decoded] : PicturesAhead::instance().decoded()) {
+    for (const auto& [name, decoded] : pictures.decoded()) {
         for (const std::string& picture : decoded)
             std::cerr << "decoded in building " << name << ": " << picture << '\n';
     }
-    if (const char* pictures = std::getenv(kPicturesVariable))
-        std::ofstream(pictures) << PicturesAhead::instance().loadedJson();
+    if (const char* file = std::getenv(kPicturesVariable)) std::ofstream(file) << pictures.loadedJson();
     return recorder.rows();
 }
 

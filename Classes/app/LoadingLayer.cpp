@@ -2,8 +2,6 @@
 
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKAdsManager.h"
-#include "engine/core/Scheduler.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutReader.h"
@@ -15,23 +13,9 @@ namespace {
 constexpr Color kBackdropColor{255, 208, 234, 0};
 constexpr const char* kLayout = "res/loading.csb";
 
-// The cache drops the pictures that nothing but it holds once they are let go. That waits for the next update, when
-// the sprites of a layout removed in this one have gone too.
-void giveBack(std::vector<Ref<Texture>> pictures) {
-    if (pictures.empty()) return;
-    Scheduler::instance().runOnMainThread([pictures = std::move(pictures)] {
-        for (const Ref<Texture>& picture : pictures) {
-            // Held by the cache and here alone.
-            if (picture->referenceCount() == 2) TextureCache::instance().remove(picture.get());
-        }
-    });
-}
-
 }  // namespace
 
-LoadingLayer::~LoadingLayer() {
-    giveBack(std::move(pictures));
-}
+LoadingLayer::~LoadingLayer() = default;
 
 bool LoadingLayer::initWithName(int) {
     if (!init()) return false;
@@ -42,21 +26,11 @@ bool LoadingLayer::initWithName(int) {
 }
 
 void LoadingLayer::askForPictures() {
-    if (picturesIn || isAsking) return;
-    isAsking = true;
-    TextureCache::instance().loadAllPresentAsync(
-        picturesOfLayout(kLayout), 0, [layer = Weak(this), asked = ++request](std::vector<Ref<Texture>> loaded) {
-            // The layer has gone, or left the stage since it asked.
-            if (!layer || layer->request != asked) return giveBack(std::move(loaded));
-            layer->isAsking = false;
-            layer->picturesIn = true;
-            layer->pictures = std::move(loaded);
-            layer->layOut();
-        });
+    if (!pictures) pictures.emplace(picturesOfLayout(kLayout), 0, [this] { layOut(); });
 }
 
 void LoadingLayer::layOut() {
-    if (layout || !picturesIn || !isOnStage()) return;
+    if (layout || !pictures || !pictures->isReady() || !isOnStage()) return;
     layout = StudioLayer::createWithCSB(kLayout);
     layout->hide();
     addChild(layout);
@@ -81,10 +55,8 @@ void LoadingLayer::onTransitionFinished() {
 
 void LoadingLayer::onExit() {
     if (layout) std::exchange(layout, nullptr)->removeFromParent();
-    ++request;
-    isAsking = picturesIn = isFadedIn = false;
-    giveBack(std::move(pictures));
-    pictures.clear();
+    isFadedIn = false;
+    pictures.reset();
     LoadingLayerBase::onExit();
     RKAdsManager::getInstance()->hideNativeAds();
 }

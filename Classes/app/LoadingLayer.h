@@ -1,10 +1,10 @@
 // The loading screen of every scene change: a layout that plays its animation once the fade into it is over.
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "app/LoadingLayerBase.h"
-#include "engine/gfx/Texture.h"
+#include "engine/gfx/PictureHold.h"
 #include "ui/StudioLayer.h"
 
 class LoadingLayer : public LoadingLayerBase {
@@ -31,10 +31,6 @@ private:
 
     engine::Ref<StudioLayer> layout;
     // Held from the request until the layer leaves the stage.
-    std::vector<engine::Ref<engine::Texture>> pictures;
-    bool picturesIn = false;
-    // Tells a request's answer whether it is still wanted.
-    int request = 0;
-    bool isAsking = false;
+    std::optional<engine::PictureHold> pictures;
     bool isFadedIn = false;
 };

@@ -5,10 +5,10 @@
 
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
-#include "app/PicturesAhead.h"
 #include "depends/rklibrary/NoBannerNode.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Fade.h"
 #include "engine/ui/LayoutReader.h"
@@ -72,6 +72,7 @@ SceneEnter::SceneEnter() {
         {DressUp, {"animation/dress/skeleton.png", "bg/dress_bg.png"}},
     };
     preloadLayouts = {{Map, {kDailyBoundsLayout}}};
+    preloadWorn = {{DressUp, DressUpScene::picturesWorn}};
 }
 
 void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
@@ -89,7 +90,7 @@ void SceneEnter::enterScene(SceneType type, AdsType, SceneFactory factory) {
     // Then whatever else the scene's build loads, so that it decodes nothing itself when the loading is over.
     std::vector<std::string> batch = std::exchange(asyncImgFiles, {});
     std::vector<std::string> ahead = PicturesAhead::instance().of(nameOf(type));
-    if (type == SceneType::DressUp) std::ranges::move(DressUpScene::picturesWorn(), std::back_inserter(ahead));
+    if (preloadWorn.contains(type)) std::ranges::move(preloadWorn.at(type)(), std::back_inserter(ahead));
     for (const std::string& picture : ahead) {
         if (std::ranges::find(batch, picture) == batch.end()) batch.push_back(picture);
     }

@@ -2,6 +2,7 @@
 // and the way to it behind the loading screen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -50,6 +51,8 @@ private:
     std::map<SceneType, std::vector<std::string>> preloadImgFiles;
     // The layouts of dialogs that open as the scene arrives, whose pictures are loaded with the scene's.
     std::map<SceneType, std::vector<std::string>> preloadLayouts;
+    // The pictures of what she wears as she comes in, which differ from one visit to the next.
+    std::map<SceneType, std::function<std::vector<std::string>()>> preloadWorn;
     int counter = 0;
     std::set<SceneType> unbuildable;
 };

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/WallClock.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Fade.h"
 
@@ -66,16 +65,15 @@ void SceneManager::startCycle() {
 
 void SceneManager::asynLoadRes(std::function<void()> callback) {
     const std::vector<std::string> batch = std::exchange(pendingImgFiles, {});
+    // The scene before has gone, and what it was given goes back.
+    shownPictures.end();
     resourcesLoaded = batch.empty();
-    const auto awaited = std::make_shared<std::size_t>(batch.size());
-    for (const std::string& path : batch) {
-        TextureCache::instance().loadAsync(path, [this, awaited, callback](Texture* texture) {
-            if (texture) preloaded.emplace_back(texture);
-            if (--*awaited > 0) return;
-            resourcesLoaded = true;
-            if (callback) callback();
-        });
-    }
+    if (batch.empty()) return loadingPictures.end();
+    // A batch that replaces one still loading ends it, which is not told any more.
+    loadingPictures = PictureHold(batch, 0, [this, callback] {
+        resourcesLoaded = true;
+        if (callback) callback();
+    });
 }
 
 void SceneManager::timeCheckSchedule(float) {
@@ -99,7 +97,7 @@ void SceneManager::checkGotoNext() {
     Scheduler::instance().unschedule(this, kCheckKey);
     std::exchange(loadingCloseCall, nullptr)();
     nextSceneFactory = nullptr;
-    preloaded.clear();
+    loadingPictures.end();
 }
 
 bool SceneManager::gotoNextScene() {
@@ -111,7 +109,7 @@ bool SceneManager::gotoNextScene() {
         return true;
     }
     Scene* next = getNextScene();
-    preloaded.clear();
+    shownPictures = std::move(loadingPictures);
     next ? replaceWithTransition(next) : popScene();
     nextSceneFactory = nullptr;
     return true;

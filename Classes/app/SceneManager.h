@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/Texture.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/scene/Layer.h"
 
 using SceneFactory = std::function<engine::Scene*()>;
@@ -80,6 +80,8 @@ private:
     bool inLoading = false;
     bool showingRewardingAds = false;
     std::int64_t loadingStart = 0;  // Whole seconds of the wall clock.
-    // Held until the next scene has been built, since building one scene's part may drop what the cache alone holds.
-    std::vector<engine::Ref<engine::Texture>> preloaded;
+    // The batch being loaded, and then the one that the scene it was loaded for holds while it is shown, including what
+    // it shows only later, such as the dialogs that open as it arrives.
+    engine::PictureHold loadingPictures;
+    engine::PictureHold shownPictures;
 };

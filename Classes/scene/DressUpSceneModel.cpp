@@ -81,8 +81,12 @@ void DressUpScene::showMakeUp() {
 // newer visit has taken her already.
 void DressUpScene::undressWhileAway() {
     if (!model || model->parent() != contentLayer) return;
-    for (Slot& slot : model->slots()) slot.attachment().setTexture(nullptr);
-    TextureCache::instance().removeUnused();
+    std::vector<Ref<Texture>> worn;
+    for (Slot& slot : model->slots()) {
+        if (Texture* texture = slot.attachment().texture()) worn.emplace_back(texture);
+        slot.attachment().setTexture(nullptr);
+    }
+    TextureCache::instance().removeIfUnused(worn);
 }
 
 std::vector<std::string> DressUpScene::picturesWorn() {

@@ -1,12 +1,12 @@
 #include "scene/FloricultureScene.h"
 
-#include "app/PicturesAhead.h"
 #include "app/SceneEnter.h"
 #include "component/helper/Butterfly.h"
 #include "component/helper/NodeHelper.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Director.h"
@@ -118,10 +118,7 @@ void FloricultureScene::onTransitionFinished() {
     schedule("butterflies", 0, std::bind_front(&FloricultureScene::butterUpdate, this));
     speak("sound/voice/VO_008.mp3");
     RKAudioUtil::getInstance()->playBackGroundMusic("sound/bg/Piano beauty.mp3");
-    TextureCache::instance().loadAllPresentAsync(PicturesAhead::instance().of(PhotoLayer::kName), 0,
-                                                 [garden = Weak(this)](std::vector<Ref<Texture>> pictures) {
-                                                     if (garden) garden->collagePictures = std::move(pictures);
-                                                 });
+    collagePictures = PictureHold(PicturesAhead::instance().of(PhotoLayer::kName));
     markModuleVisited(SceneEnter::SceneType::Garden);
 }
 

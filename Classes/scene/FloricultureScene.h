@@ -3,7 +3,7 @@
 #pragma once
 
 #include "depends/module/ModuleScene.h"
-#include "engine/gfx/Texture.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Timeline.h"
 #include "scene/Flower.h"
@@ -55,6 +55,6 @@ private:
     engine::Ref<UIButtonLayer> buttonBar;
     VisitTimer visitTimer{"FloricultureID"};
     // Decoded ahead for the collage, which a tap opens without a loading screen.
-    std::vector<engine::Ref<engine::Texture>> collagePictures;
+    engine::PictureHold collagePictures;
     int frameCount = 0;
 };

@@ -2,14 +2,13 @@
 // FlowerControls.cpp.
 #include "scene/Flower.h"
 
-#include "app/PicturesAhead.h"
 #include "app/SceneEnter.h"
 #include "component/helper/NodeHelper.h"
 #include "component/helper/Sparkle.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
@@ -133,9 +132,7 @@ void Flower::prepareNextLevel() {
     const int next = level + 1;
     const std::vector<std::string> pictures =
         next < kFlowerBloomLevel ? flowerPot::picturesOfLevel(id, next) : PicturesAhead::instance().of(kBlossomName);
-    TextureCache::instance().loadAllPresentAsync(pictures, 0, [flower = Weak(this)](std::vector<Ref<Texture>> kept) {
-        if (flower) flower->nextLevelPictures = std::move(kept);
-    });
+    nextLevelPictures = PictureHold(pictures);
 }
 
 void Flower::inviteToPlant() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/FlowerConfig.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/rig/Skeleton.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
@@ -98,7 +99,7 @@ private:
     engine::Ref<engine::Skeleton> pot;
     engine::Ref<engine::Skeleton> model;
     engine::Weak<engine::TouchListener> tapListener;
-    std::vector<engine::Ref<engine::Texture>> nextLevelPictures;
+    engine::PictureHold nextLevelPictures;
 
     engine::Ref<engine::Button> waterButton;
     engine::Ref<engine::Button> sunshineButton;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/GameNames.h"
-#include "app/PicturesAhead.h"
 #include "component/helper/Butterfly.h"
 #include "component/helper/Pulse.h"
 #include "data/FlowerConfig.h"
@@ -16,6 +15,7 @@
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Messages.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/PicturesAhead.h"
 #include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/RKAudioUtil.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Input.h"

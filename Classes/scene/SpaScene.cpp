@@ -11,7 +11,7 @@
 #include "depends/rklibrary/RKVisibleRect.h"
 #include "engine/core/Format.h"
 #include "engine/core/Messages.h"
-#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAnimation.h"
@@ -79,10 +79,6 @@ std::vector<std::string> hairFrames() {
     return frames;
 }
 
-bool isBonesOwnPicture(const std::string& path) {
-    return std::ranges::any_of(kHairAnimationBones, [&path](const char* bone) { return path == picturePathOf(bone); });
-}
-
 void leaveForMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
 }
@@ -120,6 +116,7 @@ bool SpaScene::init() {
     initShelf();
     initEyeMaskPlate();
     initUi();
+    hairFramesHeld = PictureHold::now(hairFrames());
     initAnimation();
 
     NotificationCenter& notifications = NotificationCenter::instance();
@@ -251,42 +248,19 @@ void SpaScene::pageChange(long page) {
 }
 
 // Only the hair's pages have tools that run the water and the hair dryer. Their frames are given back once she has
-// left those pages, and decoded again, away from the main thread and one upload a frame, as soon as the towel's page
-// is shown again: a page before the shower's and the watering can's, and the dryer's own.
+// left those pages, and held again, decoded away from the main thread, as soon as the towel's page is shown again: a
+// page before the shower's and the watering can's, and the dryer's own.
 void SpaScene::keepHairAnimationsFor(long page) {
     const bool onHairPages = page <= kTowel.page;
-    if (onHairPages && !wantsHairAnimations) return loadHairAnimations();
-    if (!onHairPages && wantsHairAnimations && shownPage <= kTowel.page) giveBackHairAnimations();
-}
-
-// A load that she has left the pages behind since, or that a later one has replaced, only tidies up after itself.
-void SpaScene::loadHairAnimations() {
-    wantsHairAnimations = true;
-    hairFramesArrived.clear();
-    const std::vector<std::string> frames = hairFrames();
-    TextureCache::instance().loadInTurn(
-        frames, [self = Weak(this), load = ++hairFrameLoads, count = frames.size()](Texture* frame) {
-            if (!self) return;
-            if (self->hairFrameLoads != load) {
-                if (frame && !self->wantsHairAnimations && !isBonesOwnPicture(frame->name()))
-                    TextureCache::instance().remove(frame);
-                return;
-            }
-            self->hairFramesArrived.emplace_back(frame);
-            if (self->hairFramesArrived.size() == count) addHairAnimations();
-        });
-}
-
-void SpaScene::giveBackHairAnimations() {
-    wantsHairAnimations = false;
-    ++hairFrameLoads;
-    hairFramesArrived.clear();
-    for (const char* key : {kWaterAnimation, kBlowAnimation}) AnimationCache::instance().remove(key);
-    // Each bone keeps its own picture, and lets go of the frame that its animation stopped on.
-    for (const char* bone : kHairAnimationBones) changeBoneSkin(bone, picturePath(bone));
-    for (const std::string& frame : hairFrames()) {
-        if (!isBonesOwnPicture(frame)) TextureCache::instance().remove(frame);
+    if (onHairPages == hairFramesHeld.has_value()) return;
+    if (onHairPages) {
+        hairFramesHeld.emplace(hairFrames(), 0, [] { addHairAnimations(); });
+        return;
     }
+    for (const char* key : {kWaterAnimation, kBlowAnimation}) AnimationCache::instance().remove(key);
+    // Each bone shows its own picture again, and lets go of the frame that its animation stopped on.
+    for (const char* bone : kHairAnimationBones) changeBoneSkin(bone, picturePath(bone));
+    hairFramesHeld.reset();
 }
 
 void SpaScene::uiClick(Widget* sender, TouchPhase type) {

@@ -2,8 +2,11 @@
 // The tools' logics do the painting and rinsing; the scene adds how she reacts (SpaSceneReactions.cpp).
 #pragma once
 
+#include <optional>
+
 #include "depends/module/ModuleScene.h"
 #include "depends/module/spa/SpaLayer.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/scene/Action.h"
 #include "scene/ToolLocks.h"
 #include "scene/ToolRewards.h"
@@ -67,8 +70,6 @@ private:
     // The water's and the hair dryer's, which only the hair's pages run.
     static void addHairAnimations();
     void keepHairAnimationsFor(long page);
-    void loadHairAnimations();
-    void giveBackHairAnimations();
 
     void onEnter() override;
     void onTransitionFinished() override;
@@ -96,11 +97,8 @@ private:
     bool firstEntry = true;
     bool eyeMasksOn = false;
     long shownPage = 1;
-    // Whether the hair's animations are wanted, their frames that have arrived since (null for a missing one), and
-    // the load that brings them.
-    bool wantsHairAnimations = true;
-    std::vector<engine::Ref<engine::Texture>> hairFramesArrived;
-    int hairFrameLoads = 0;
+    // The frames of the hair's animations, while she is on the hair's pages.
+    std::optional<engine::PictureHold> hairFramesHeld;
     engine::Ref<UIButtonLayer> buttonBar;
     VisitTimer visit{"SPAID"};
     ToolLocks locks;

@@ -50,11 +50,7 @@ void StudioLayer::keepPicturesOf(const std::string& layout) {
 }
 
 void StudioLayer::keepPictures(const std::vector<std::string>& paths, int halvings) {
-    TextureCache::instance().loadAllPresentAsync(
-        paths, halvings, [layer = Weak(this)](std::vector<Ref<Texture>> pictures) {
-            if (!layer) return;
-            std::ranges::move(pictures, std::back_inserter(layer->keptPictures));
-        });
+    keptPictures.emplace_back(paths, halvings);
 }
 
 bool StudioLayer::initWithCSBFile(const std::string& path) {

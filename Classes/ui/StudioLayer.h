@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "component/helper/NodeHelper.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Timeline.h"
@@ -75,5 +76,5 @@ protected:
     engine::Ref<engine::Timeline> actionTimeline;
 
 private:
-    std::vector<engine::Ref<engine::Texture>> keptPictures;
+    std::vector<engine::PictureHold> keptPictures;
 };

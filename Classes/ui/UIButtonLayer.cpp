@@ -2,12 +2,12 @@
 
 #include "app/GameNames.h"
 #include "app/GamePlatform.h"
-#include "app/PicturesAhead.h"
 #include "app/SceneEnter.h"
 #include "component/helper/Pulse.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKSystemFunction.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "scene/suit/SuitPreviewLayer.h"
@@ -144,34 +144,29 @@ void UIButtonLayer::playRewardBtnAnimate() {
     }
 }
 
-// The suits' pictures are many and large, so they are not held all the time: they are decoded as the finger comes
-// down on the button, and the suits open as it lifts, or as soon as the pictures are ready after that.
+// The suits' pictures are many and large, so they are not held all the time: they are held from the moment the finger
+// comes down on the button, and the suits open as it lifts, or as soon as the pictures are ready after that.
 void UIButtonLayer::followSuitsButton(TouchPhase phase) {
     if (phase == TouchPhase::Cancelled) {
-        suits = {.press = suits.press};
+        suitPictures.reset();
         return;
     }
-    if (suits.phase == SuitsPhase::Idle) {
-        suits.phase = SuitsPhase::Decoding;
-        TextureCache::instance().loadAllPresentAsync(
-            PicturesAhead::instance().of(SuitPreviewLayer::kName), SuitPreviewLayer::kHalvings,
-            [layer = Weak(this), press = ++suits.press](std::vector<Ref<Texture>> pictures) {
-                const Ref<UIButtonLayer> held = layer.get();
-                if (!held || held->suits.press != press || held->suits.phase != SuitsPhase::Decoding) return;
-                held->suits.pictures = std::move(pictures);
-                held->suits.phase = SuitsPhase::Ready;
-                if (held->suits.isAsked) held->openSuits();
-            });
+    if (!suitPictures) {
+        suitPictures.emplace(PicturesAhead::instance().of(SuitPreviewLayer::kName), SuitPreviewLayer::kHalvings,
+                             [this] {
+                                 if (suitsAsked) openSuits();
+                             });
+        suitsAsked = false;
     }
     if (phase != TouchPhase::Ended) return;
-    suits.isAsked = true;
-    if (suits.phase == SuitsPhase::Ready) openSuits();
+    suitsAsked = true;
+    if (suitPictures->isReady()) openSuits();
 }
 
+// Once built, the suits hold their own pictures.
 void UIButtonLayer::openSuits() {
-    // Once built, the suits hold their own pictures.
-    const Suits decoded = std::exchange(suits, {.press = suits.press});
     showSuitPreviewLayer();
+    suitPictures.reset();
 }
 
 void UIButtonLayer::showSuitPreviewLayer() {

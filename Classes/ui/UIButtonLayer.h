@@ -2,6 +2,9 @@
 // the scene. With the preview on, "done" leads to a view of the finished look, in which photos are taken.
 #pragma once
 
+#include <optional>
+
+#include "engine/gfx/PictureHold.h"
 #include "ui/PhotoFrame.h"
 #include "ui/StudioLayer.h"
 
@@ -88,11 +91,7 @@ private:
     engine::Ref<StudioLayer> lvLayer;
     engine::Weak<PhotoFrame> frameLayer;
 
-    enum class SuitsPhase { Idle, Decoding, Ready };
-    struct Suits {
-        SuitsPhase phase = SuitsPhase::Idle;
-        bool isAsked = false;  // The finger has lifted.
-        int press = 0;         // Which press the pictures being decoded are for.
-        std::vector<engine::Ref<engine::Texture>> pictures;
-    } suits;
+    // From the moment the finger comes down on the suits' button until they open, and whether it has lifted.
+    std::optional<engine::PictureHold> suitPictures;
+    bool suitsAsked = false;
 };

@@ -1,17 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "Play.h"
-#include "app/PicturesAhead.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Image.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/Text.h"
+#include "playtest/PicturesRecord.h"
 #include "scene/DressUpScene.h"
 #include "scene/suit/SuitPreviewLayer.h"
 
@@ -30,6 +31,8 @@ constexpr int kBelowTheBar = 150;
 
 class DressUp : public Play {
 protected:
+    const PicturesRecord pictures;
+
     void start(int sunshine = 0, SceneType scene = SceneType::DressUp) {
         prepareSave([=](Store& save) { save.setInt("data_key_vgc", sunshine); });
         enter(scene);
@@ -350,7 +353,7 @@ TEST_F(DressUp, TheSuitsArePreparedAsTheFingerComesDownAndOpenAsItLifts) {
     EXPECT_EQ(node<SuitPreviewLayer>(), nullptr) << "the finger is still down";
     up(button);
     EXPECT_NE(node<SuitPreviewLayer>(), nullptr);
-    EXPECT_THAT(PicturesAhead::instance().decoded().at(SuitPreviewLayer::kName), IsEmpty());
+    EXPECT_THAT(pictures.decoded().at(SuitPreviewLayer::kName), IsEmpty());
 }
 
 TEST_F(DressUp, VisitsLeaveNothingBehind) {
@@ -397,7 +400,7 @@ TEST_F(DressUp, AwaySheHoldsNoPicturesAndComesBackAsSheWas) {
     SceneEnter::getInstance()->enterScene(SceneType::DressUp);
     waitForScene("DressUpScene");
     EXPECT_EQ(look(model()), worn);
-    const PicturesAhead::Record& decoded = PicturesAhead::instance().decoded();
+    const PicturesRecord::Record& decoded = pictures.decoded();
     if (decoded.contains("dress-up")) {
         EXPECT_THAT(decoded.at("dress-up"), Not(Contains(dress)));
     }

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/PicturesAhead.h"
 #include "data/FlowerConfig.h"
 #include "data/IRCManager.h"
 #include "data/SuitDataCenter.h"
@@ -10,8 +9,10 @@
 #include "depends/component/gridview/GridView.h"
 #include "depends/component/gridview/IAPAdapter.h"
 #include "depends/component/runtimetool/tool_core/ToolPageControl.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/gfx/Renderer.h"
 #include "play/Play.h"
+#include "playtest/PicturesRecord.h"
 #include "playtest/monkey/Walker.h"
 #include "scene/PhotoLayer.h"
 #include "scene/garden/FlowerPot.h"
@@ -30,6 +31,8 @@ constexpr int kVideoDress = 5;
 
 class WholeGame : public Play {
 protected:
+    const PicturesRecord pictures;
+
     static int balance() { return IRCManager::getInstance()->getTotalVGC(); }
 
     void tapAndWait(const NodeInfo& target, float seconds = 1.5f) {
@@ -153,12 +156,13 @@ protected:
 
     // Each scene she entered found the pictures of the record decoded ahead, or the frame that builds it would stall.
     // What she wears, and so what the record's lap never saw, may still be decoded there.
-    static void expectDecodedAhead() {
+    void expectDecodedAhead() const {
         PicturesAhead& ahead = PicturesAhead::instance();
-        ASSERT_TRUE(ahead.decoded().contains("spa") && ahead.decoded().contains(PhotoLayer::kName));
-        for (const auto& [scene, pictures] : ahead.decoded()) {
+        const PicturesRecord::Record& decoded = pictures.decoded();
+        ASSERT_TRUE(decoded.contains("spa") && decoded.contains(PhotoLayer::kName));
+        for (const auto& [scene, inFrame] : decoded) {
             ASSERT_FALSE(ahead.of(scene).empty()) << scene;
-            for (const std::string& picture : pictures)
+            for (const std::string& picture : inFrame)
                 EXPECT_THAT(ahead.of(scene), Not(Contains(picture))) << "decoded in building " << scene;
         }
     }

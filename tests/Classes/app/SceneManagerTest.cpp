@@ -99,8 +99,9 @@ TEST_F(Loading, WaitsForEveryPictureAndDropsUnusedOnes) {
     EXPECT_TRUE(TextureCache::instance().find("next.png"));
 }
 
-// Building one part of a scene may drop the pictures that only the cache holds, such as those of its other parts.
-TEST_F(Loading, HoldsThePicturesLoadedAheadUntilTheSceneIsBuiltAndNoLonger) {
+// Building one part of a scene may drop the pictures that only the cache holds, such as those of its other parts; and
+// what is loaded ahead for it may be shown only later, such as a dialog that opens as it arrives.
+TEST_F(Loading, HoldsThePicturesLoadedAheadWhileTheirSceneIsShownAndGivesThemBackWhenItHasGone) {
     stage.writePicture("next.png", {4, 4});
     bool wasHeld = false;
     manager.setNextScene([&] {
@@ -113,6 +114,12 @@ TEST_F(Loading, HoldsThePicturesLoadedAheadUntilTheSceneIsBuiltAndNoLonger) {
     ASSERT_EQ(built, 1);
     EXPECT_TRUE(wasHeld);
     TextureCache::instance().removeUnused();
+    stage.step();
+    EXPECT_TRUE(TextureCache::instance().find("next.png"));
+
+    manager.setNextScene([&] { return ++built, Scene::create(); });
+    manager.replaceLoaing(manager.getLoadingScene(LoadingLayerBase::create()), {});
+    stage.step(2);
     EXPECT_FALSE(TextureCache::instance().find("next.png"));
 }
 
