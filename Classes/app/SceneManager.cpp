@@ -65,8 +65,6 @@ void SceneManager::startCycle() {
 
 void SceneManager::asynLoadRes(std::function<void()> callback) {
     const std::vector<std::string> batch = std::exchange(pendingImgFiles, {});
-    // The scene before has gone, and what it was given goes back.
-    shownPictures.end();
     resourcesLoaded = batch.empty();
     if (batch.empty()) return loadingPictures.end();
     // A batch that replaces one still loading ends it, which is not told any more.
@@ -109,7 +107,13 @@ bool SceneManager::gotoNextScene() {
         return true;
     }
     Scene* next = getNextScene();
-    shownPictures = std::move(loadingPictures);
+    // The scene keeps what was loaded for it, which may include what it shows only later.
+    if (const auto* fade = dynamic_cast<const Fade*>(next)) {
+        if (Scene* incoming = fade->incoming()) incoming->holdPictures(std::move(loadingPictures));
+    } else if (next) {
+        next->holdPictures(std::move(loadingPictures));
+    }
+    loadingPictures.end();
     next ? replaceWithTransition(next) : popScene();
     nextSceneFactory = nullptr;
     return true;

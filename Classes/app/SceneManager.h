@@ -80,8 +80,6 @@ private:
     bool inLoading = false;
     bool showingRewardingAds = false;
     std::int64_t loadingStart = 0;  // Whole seconds of the wall clock.
-    // The batch being loaded, and then the one that the scene it was loaded for holds while it is shown, including what
-    // it shows only later, such as the dialogs that open as it arrives.
+    // The batch being loaded, which the scene it was loaded for keeps once it is built.
     engine::PictureHold loadingPictures;
-    engine::PictureHold shownPictures;
 };

@@ -7,7 +7,7 @@
 #include "depends/rklibrary/RKSocialNetwork.h"
 #include "depends/rklibrary/RKSystemFunction.h"
 #include "depends/rklibrary/RKVisibleRect.h"
-#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/io/Image.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -36,10 +36,8 @@ Node* PhotoFrame::createFlash(std::function<void()> then) {
     ColorLayer* flash =
         NodeHelper::getInstance()->createLayerColor({visibleSize().center(), visibleSize()}, kFlashColor);
     flash->hide();
-    const auto pictures = std::make_shared<std::vector<Ref<Texture>>>();
-    TextureCache::instance().loadAllPresentAsync(
-        {std::begin(kPictures), std::end(kPictures)}, 0,
-        [pictures](std::vector<Ref<Texture>> loaded) { *pictures = std::move(loaded); });
+    const auto pictures =
+        std::make_shared<PictureHold>(std::vector<std::string>{std::begin(kPictures), std::end(kPictures)});
     flash->run(sequence(blink(0.35f, 2), call([then = std::move(then), pictures] { then(); }), removeSelf()));
     return flash;
 }

@@ -64,7 +64,7 @@ int decoderCount() {
 class TextureCache::Decoders {
 public:
     struct Job {
-        std::string file;
+        std::string file;  // Empty when there is nothing to decode.
         int halvings = 0;
         bool isAway = false;
         std::promise<Pixels> result;
@@ -145,7 +145,7 @@ private:
             if (job.isAway) ++m_turnsGiven;
             ++m_busy;
             lock.unlock();
-            const std::optional<std::string> bytes = readFile(job.file);
+            const std::optional<std::string> bytes = job.file.empty() ? std::nullopt : readFile(job.file);
             const std::size_t expected = job.isAway ? bytesExpectedOf(bytes, job.halvings) : 0;
             lock.lock();
             if (job.isAway) {
@@ -251,19 +251,12 @@ std::vector<TextureCache::Request> TextureCache::requestsOfPresent(const std::ve
     return requests;
 }
 
-// Each picture in a job of its own. What needs no decoding still reports in a later update, and after the requests
-// made before it.
+// Each picture in a job of its own. What needs no decoding has a job too, so that it reports in a later update, and
+// after the requests made before it.
 void TextureCache::decodeAway(std::vector<Request> requests, int halvings) {
     for (Request& request : requests) {
         request.isAway = true;
-        if (!request.cached && !request.file.empty()) {
-            request.pixels = decoders().post(request.file, halvings, true);
-        } else {
-            std::promise<Pixels> nothing;
-            request.pixels = nothing.get_future();
-            nothing.set_value(std::nullopt);
-            Scheduler::instance().runOnMainThread([] { TextureCache::instance().reportLoads(); });
-        }
+        request.pixels = decoders().post(request.cached ? "" : request.file, halvings, true);
         m_requests.push_back(std::move(request));
     }
 }

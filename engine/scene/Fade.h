@@ -14,6 +14,8 @@ public:
 
     // The scene that shows through at present; null in the first half of a fade from nothing.
     Scene* showing() const;
+    // The scene that it fades into.
+    Scene* incoming() const { return m_incoming; }
 
     void update(float dt) override { m_elapsed += dt; }
 

@@ -2,6 +2,9 @@
 // A scene is the root of what the director shows.
 #pragma once
 
+#include <vector>
+
+#include "engine/gfx/PictureHold.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,6 +18,12 @@ public:
 class Scene : public Layer {
 public:
     static Scene* create() { return make<Scene>(); }
+
+    // Keeps them for as long as the scene lives, such as what was loaded ahead for it and is shown only later.
+    void holdPictures(PictureHold pictures) { m_pictures.push_back(std::move(pictures)); }
+
+private:
+    std::vector<PictureHold> m_pictures;
 };
 
 }  // namespace engine

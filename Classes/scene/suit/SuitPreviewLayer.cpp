@@ -8,7 +8,7 @@
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "depends/rklibrary/RKMGManager.h"
 #include "engine/core/Format.h"
-#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/PictureHold.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
@@ -144,14 +144,14 @@ void SuitPreviewLayer::updateNewBadges(Node& cell, const std::string& suitId) {
         bar->addNewTips("btn_suit");
 }
 
-// The suit's pictures are decoded away from the frame, and she changes once all of them are ready, unless another
-// suit has been tapped in the meantime.
+// The suit's pictures are decoded away from the frame, and she changes once all of them are ready. A suit tapped in
+// the meantime takes the place of the one on its way.
 void SuitPreviewLayer::tryOn(long index) {
-    TextureCache::instance().loadAllPresentAsync(
-        clothes::picturesOf(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), index), kHalvings,
-        [layer = Weak(this), index](const std::vector<Ref<Texture>>&) {
-            if (layer && layer->selectedSuit == index) layer->putOn(index);
-        });
+    suitOnItsWay =
+        PictureHold(clothes::picturesOf(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), index),
+                    kHalvings, [this, index] {
+                        if (selectedSuit == index) putOn(index);
+                    });
 }
 
 // Of a gift suit she wears only the pieces that have been given so far.
@@ -165,8 +165,8 @@ void SuitPreviewLayer::putOn(long index) {
 }
 
 void SuitPreviewLayer::setModelDefaultClothes() {
-    if (plainLook.empty()) {
-        plainLook = TextureCache::instance().loadAllPresent(
+    if (!plainLook) {
+        plainLook = PictureHold::now(
             clothes::picturesOf(*model, getSuitRootPath(), suits().getAllSuitComponentNames(), kPlainLook), kHalvings);
     }
     for (const std::string& component : suits().getAllSuitComponentNames()) changeSuitComponent(component, kPlainLook);

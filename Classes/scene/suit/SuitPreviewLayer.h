@@ -2,9 +2,12 @@
 // of it and how to get it, and a button to wear or buy it. Suits count from 1.
 #pragma once
 
+#include <optional>
+
 #include "depends/module/IconCache.h"
 #include "depends/module/ItemUnlocker.h"
 #include "depends/module/dressup/OutfitRule.h"
+#include "engine/gfx/PictureHold.h"
 #include "ui/StudioLayer.h"
 
 class SuitPreviewLayer : public StudioLayer, public IconCache {
@@ -57,6 +60,7 @@ private:
     engine::Ref<GridView> grid;
     engine::Ref<IRCAdapter> adapter;
     OutfitRule outfitRule;
-    std::vector<engine::Ref<engine::Texture>> plainLook;  // Kept, because every try-on starts from it.
+    std::optional<engine::PictureHold> plainLook;  // Kept, because every try-on starts from it.
+    engine::PictureHold suitOnItsWay;
     long selectedSuit = 0;
 };
