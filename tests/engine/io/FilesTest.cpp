@@ -58,6 +58,20 @@ TEST(Files, ReportsAMissingFileButNotAProbe) {
     EXPECT_THAT(sandbox.traced(TraceKind::Missing), ElementsAre("gone.png"));
 }
 
+// What decoding a file will take is counted from its header before it is decoded.
+TEST(Image, TellsWhatItsPixelsWillTakeFromTheHeaderAlone) {
+    const Sandbox sandbox;
+    for (const char* name : {"wide.png", "wide.jpg"}) {
+        const std::filesystem::path file = sandbox.assetFolder() / name;
+        ASSERT_TRUE(Image(37, 21, Color{200, 40, 40, 255}).save(file));
+        const std::optional<std::string> bytes = readFile(file.string());
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(Image::bytesOfPixelsIn(*bytes), 37u * 21 * 4) << name;
+        EXPECT_EQ(Image::bytesOfPixelsIn(bytes->substr(0, 12)), std::nullopt) << name;
+    }
+    EXPECT_EQ(Image::bytesOfPixelsIn("GIF89a and more than a header's worth of bytes"), std::nullopt);
+}
+
 TEST(Json, IsNullAfterOneLogLineForBadInput) {
     Sandbox sandbox;
     for (const char* text : {"", R"({"a": [1, )", "\xFF", "1e999"}) {
