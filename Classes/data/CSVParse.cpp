@@ -1,6 +1,7 @@
 #include "data/CSVParse.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/SecretUtility.h"
 #include "data/StringHelper.h"
@@ -17,17 +18,23 @@ constexpr char kQuote = '"';
 
 Ref<CSVParse> CSVParse::create(const std::string& path, bool scrambled) {
     const auto table = makeRef<CSVParse>();
-    return table->loadFile(path, scrambled) ? table : nullptr;
+    if (!table->loadFile(path, scrambled)) return nullptr;
+    if (const char* flaw = table->flaw()) logError("The table %s %s", path.c_str(), flaw);
+    return table;
 }
 
 Ref<CSVParse> CSVParse::createKeyed(const std::string& path, std::string_view keyHeader) {
-    const auto table = create(path);
-    if (!table || table->getRows() < 2) return nullptr;
-    for (unsigned row = 1; row < table->getRows(); ++row) {
-        if (*table->getDatas(row, keyHeader)) return table;
+    const auto table = makeRef<CSVParse>();
+    if (!table->loadFile(path, false)) return nullptr;
+    const bool keyed = std::ranges::any_of(std::views::iota(1u, std::max(table->getRows(), 1u)),
+                                           [&](unsigned row) { return *table->getDatas(row, keyHeader); });
+    // A file of another kind may look cut as well; what matters is that nothing in it can be used.
+    if (!keyed && table->getRows() >= 2) {
+        logError("The table %s has no row with a %s", path.c_str(), std::string(keyHeader).c_str());
+    } else if (const char* flaw = table->flaw()) {
+        logError("The table %s %s", path.c_str(), flaw);
     }
-    logError("The table %s has no row with a %s", path.c_str(), std::string(keyHeader).c_str());
-    return nullptr;
+    return keyed ? table : nullptr;
 }
 
 bool CSVParse::loadFile(const std::string& path, bool scrambled) {
@@ -40,9 +47,23 @@ bool CSVParse::loadFile(const std::string& path, bool scrambled) {
 
     std::vector<std::string> lines;
     StringHelper::split(bytes, "\r", lines);
-    for (std::string& line : lines) addRecord(std::move(line));
-    if (getRows() < 2) logError("The table %s has no rows below its header", path.c_str());
+    // Every line of a table ends at a carriage return, the last one too: text after the last, below the header, is a
+    // row that the file was cut in, and its last field, or the quoted one that the cut left open, is not read.
+    std::string tail = std::move(lines.back());
+    lines.pop_back();
+    for (std::string& line : lines) addRecord(std::move(line), false);
+    const bool belowHeader = !records.empty();
+    lastRowCut = addRecord(std::move(tail), belowHeader) && belowHeader;
     return true;
+}
+
+const char* CSVParse::flaw() const {
+    if (getRows() < 2) return "has no rows below its header";
+    if (lastRowCut) return "is cut off in its last row";
+    const std::size_t headers = records.front().size();
+    if (std::ranges::any_of(records, [headers](const Record& fields) { return fields.size() < headers; }))
+        return "has rows with fewer fields than its header";
+    return nullptr;
 }
 
 const char* CSVParse::getData(unsigned row, unsigned column) const {
@@ -60,21 +81,29 @@ unsigned CSVParse::findColsData(unsigned row, std::string_view header) const {
     return found == headers.end() ? kNoColumn : static_cast<unsigned>(found - headers.begin());
 }
 
-void CSVParse::addRecord(std::string text) {
+bool CSVParse::addRecord(std::string text, bool cut) {
     // With CR LF line ends, this is the line feed that the line before left behind.
     if (const std::size_t feed = text.rfind('\n'); feed != std::string::npos) text.erase(feed, 1);
-    if (text.empty()) return;
+    if (text.empty()) return false;
     Record& fields = records.emplace_back();
-    split(fields, text);
+    const std::size_t whole = split(fields, text);
+    if (cut) fields.resize(whole);
     columnCount = std::max(columnCount, static_cast<unsigned>(fields.size()));
+    return true;
 }
 
-void CSVParse::split(Record& fields, std::string_view record) const {
+std::size_t CSVParse::split(Record& fields, std::string_view record) const {
+    std::size_t whole = 0;
     for (std::size_t start = 0; start <= record.size(); ++start) {
         std::string& field = fields.emplace_back();
         const bool quoted = record.substr(start).starts_with(kQuote);
-        start = quoted ? advquoted(record, field, start + 1) : advplain(record, field, start);
+        const std::size_t end = quoted ? advquoted(record, field, start + 1) : advplain(record, field, start);
+        // A quote that is never closed answers its own index.
+        const bool closed = !quoted || end != start;
+        if (whole == fields.size() - 1 && closed && end < record.size()) whole = fields.size();
+        start = end;
     }
+    return whole;
 }
 
 std::size_t CSVParse::advquoted(std::string_view record, std::string& field, std::size_t start) {

@@ -46,13 +46,15 @@ void FlowerInfo::initData(const CSVParse* levelTable, int flowerId) {
     const std::string time = cell.substr(0, comma);
     const std::string price = comma == std::string::npos ? cell : cell.substr(comma + 1);
     logDebug("for test-----> time : %s  item: %s   s_sunshine : %s", time.c_str(), cell.c_str(), price.c_str());
+    // A cell that a damaged table lacks would read as no time and no price.
+    levelKnown = !cell.empty();
     updateTime = leadingInt64(time);
     sunshinePrice = leadingInt(price);
 
     const Store& store = Store::instance();
     activationTime = leadingInt64(store.readString(keyOf(kActivationKey, id), "0"));
     watered = store.readBool(keyOf(kWateredKey, id));
-    gainedSunshine = sunshinePrice == 0 || store.readBool(keyOf(kPaidKey, id));
+    gainedSunshine = levelKnown && (sunshinePrice == 0 || store.readBool(keyOf(kPaidKey, id)));
 }
 
 void FlowerInfo::updateLevel(int newLevel) {
@@ -88,13 +90,15 @@ std::int64_t FlowerInfo::getLeftUpgradeTime() const {
 }
 
 bool FlowerInfo::shouldTipWater() const {
-    if (level <= kFlowerSeedLevel || level >= kFlowerBloomLevel) return false;
+    if (level <= kFlowerSeedLevel || level >= kFlowerBloomLevel || !levelKnown) return false;
     return getLeftUpgradeTime() < 0 ? watered : !watered;
 }
 
 void FlowerNormalInfo::initData(const CSVParse* normalTable, int flowerId) {
     id = flowerId;
-    coin = leadingInt(normalTable->getDatas(id, "coin"));
+    const std::string price = normalTable->getDatas(id, "coin");
+    coin = leadingInt(price);
+    forSale = !price.empty();
     name = normalTable->getDatas(id, "name");
     description = normalTable->getDatas(id, "desc");
     suitDescription = normalTable->getDatas(id, "get_suit_desc");

@@ -1,5 +1,5 @@
 // The garden's data: the tables of growth times, prices and texts, and each flower's saved progress.
-// Flowers are numbered from 1. Without its tables a flower costs nothing and takes no time.
+// Flowers are numbered from 1. A level or a seed that the tables do not price cannot be bought or grown.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +23,15 @@ public:
     void initData(const CSVParse* levelTable, int flowerId);
 
     int getLevel() const { return level; }
+    // The table gives the level's time and price. Without them the flower stays as it is.
+    bool isLevelKnown() const { return levelKnown; }
     // How long the level takes to grow, and its price.
     std::int64_t getUpdateTime() const { return updateTime; }
     int getiUpdateSunshine() const { return sunshinePrice; }
     // When the level began to grow, by the wall clock; 0 before that.
     std::int64_t getActivationTime() const { return activationTime; }
     bool isFlowerWatered() const { return watered; }
-    // The price has been paid, or there is none.
+    // The price has been paid, or there is none; never for a level that is not known.
     bool isFlowerGainedSunshine() const { return gainedSunshine; }
 
     void updateLevel(int newLevel);
@@ -47,6 +49,7 @@ private:
     int level = kFlowerSeedLevel;
     std::int64_t updateTime = 0;
     int sunshinePrice = 0;
+    bool levelKnown = false;
     std::int64_t activationTime = 0;
     bool watered = false;
     bool gainedSunshine = false;
@@ -58,8 +61,9 @@ public:
     void initData(const CSVParse* normalTable, int flowerId);
 
     int getId() const { return id; }
-    // The price of unlocking it.
+    // The price of unlocking it, which the table may not give.
     int getCoin() const { return coin; }
+    bool isForSale() const { return forSale; }
     std::string getName() const { return name; }
     std::string getDescription() const { return description; }
     std::string getSuitDesc() const { return suitDescription; }
@@ -67,6 +71,7 @@ public:
 private:
     int id = 0;
     int coin = 0;
+    bool forSale = false;
     std::string name;
     std::string description;
     std::string suitDescription;

@@ -222,7 +222,7 @@ void Flower::onSeedTapped() {
     if (paid) {
         watered = true;
         run(sequence(delay(0.5f), call([] { RKAudioUtil::getInstance()->playEffect("sound/bgm/seed.mp3"); })));
-    } else if (delegate) {
+    } else if (delegate && info->isLevelKnown() && normalInfo->isForSale()) {
         delegate->onFlowerClicked(this);
     }
 }

@@ -73,8 +73,9 @@ bool canAfford(int price) {
 void Flower::initProgressUi(Size size) {
     if (level >= kFlowerBloomLevel) return;
     if (!waterButton) createControls(size);
-    waterButton->setVisible(!watered && level != kFlowerSeedLevel);
-    sunshineButton->setVisible(!paid);
+    // A level that the table does not give is neither watered nor bought.
+    waterButton->setVisible(!watered && level != kFlowerSeedLevel && info->isLevelKnown());
+    sunshineButton->setVisible(!paid && info->isLevelKnown());
     showPrice(*priceLabel, info->getiUpdateSunshine());
     showPrice(*speedPriceLabel, speedPrice());
 }
@@ -167,7 +168,7 @@ void Flower::onUIButtonClick(Widget* sender) {
 }
 
 void Flower::payForLevel(int price) {
-    if (paid || !canAfford(price)) return;
+    if (paid || !info->isLevelKnown() || !canAfford(price)) return;
     paid = true;
     {
         const Store::Batch withThePrice;

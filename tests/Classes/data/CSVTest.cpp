@@ -89,7 +89,7 @@ TEST_F(CSVTest, ATableWithNoUsableRowIsRefusedWithOneLineNamingIt) {
         {"line feeds only", "id,name\n1,Daisy\n", false},
         {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"sv, false},
         {"no key in any row", "id,name\r\n,Daisy\r\n", false},
-        {"cut in half", "id,name\r\n1,Daisy\r\n2,Tu", true},
+        {"whole", "id,name\r\n1,Daisy\r\n", true},
     };
     for (const auto& row : cases) {
         sandbox.clearRecord();
@@ -102,6 +102,35 @@ TEST_F(CSVTest, ATableWithNoUsableRowIsRefusedWithOneLineNamingIt) {
     sandbox.clearRecord();
     EXPECT_FALSE(CSVParse::createKeyed("gone.csv", "id"));
     EXPECT_THAT(sandbox.errors(), ElementsAre(testing::HasSubstr("gone.csv")));
+}
+
+// Every line that the content build writes ends in CR LF, so a file that does not was cut.
+TEST_F(CSVTest, ATableCutShortIsLoggedOnceAndItsCutFieldIsNotRead) {
+    const struct {
+        const char* what;
+        std::string_view text;
+        std::vector<std::string> lastRow;  // By header.
+        bool logged;
+    } cases[] = {
+        {"whole", "id,name\r\n1,Daisy\r\n", {"1", "Daisy"}, false},
+        {"whole to its last carriage return", "id,name\r\n1,Daisy\r", {"1", "Daisy"}, false},
+        {"cut in a plain field", "id,name,coin\r\n1,Tulip,-4", {"1", "Tulip", ""}, true},
+        {"cut at a field's end", "id,name\r\n1,Daisy\r\n2,Tulip", {"2", ""}, true},
+        {"cut after a comma", "id,name\r\n1,", {"1", ""}, true},
+        {"cut in a quoted field", "id,a,b,c\r\n1,\"0,8\",\"720,1", {"1", "0,8", "", ""}, true},
+        {"cut before its first comma", "id,name\r\n1,Daisy\r\n2", {"", ""}, true},
+        {"a row shorter than its header", "id,name,coin\r\n1,Daisy\r\n2,Tulip,-5\r\n", {"2", "Tulip", "-5"}, true},
+    };
+    for (const auto& row : cases) {
+        sandbox.clearRecord();
+        const auto table = parse(row.text);
+        std::vector<std::string> last;
+        for (unsigned column = 0; *table->getData(0, column); ++column)
+            last.emplace_back(table->getDatas(table->getRows() - 1, table->getData(0, column)));
+        EXPECT_EQ(last, row.lastRow) << row.what;
+        EXPECT_THAT(sandbox.errors(), testing::SizeIs(row.logged ? 1 : 0)) << row.what;
+        for (const std::string& line : sandbox.errors()) EXPECT_THAT(line, testing::HasSubstr("table.csv")) << row.what;
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     std::unique_ptr<FlowerInfo> flowerWithCell(const std::string& cell) {
         std::string row = "1";
         for (int level = kFlowerSeedLevel; level <= kFlowerBloomLevel; ++level) row += ",\"" + cell + '"';
-        sandbox.writeFile("content/floriculture/flower_level_data.csv", "id\r\n" + row);
+        sandbox.writeFile("content/floriculture/flower_level_data.csv", "id\r\n" + row + "\r\n");
         return FlowerConfig().getInfo(1);
     }
 
@@ -166,7 +166,10 @@ TEST_F(ProgressTest, AFlowersCellGivesItsTimeAndPrice) {
         const auto flower = flowerWithCell(cell);
         EXPECT_EQ(flower->getLeftUpgradeTime(), seconds) << cell;
         EXPECT_EQ(flower->getiUpdateSunshine(), price) << cell;
-        EXPECT_EQ(flower->isFlowerGainedSunshine(), price == 0) << cell;
+        // A cell that is not there would give the level away.
+        const bool known = *cell != '\0';
+        EXPECT_EQ(flower->isLevelKnown(), known) << cell;
+        EXPECT_EQ(flower->isFlowerGainedSunshine(), known && price == 0) << cell;
     }
 }
 
@@ -209,12 +212,17 @@ TEST_F(ProgressTest, AGrowingFlowerAsksForWaterAndToBeRaised) {
 TEST_F(ProgressTest, AFlowerSurvivesMissingTablesAndAnImpossibleLevel) {
     const FlowerConfig config;
     EXPECT_EQ(config.getNormalInfo(1)->getName(), "");
+    EXPECT_FALSE(config.getNormalInfo(1)->isForSale());
     store.setBool("WATERED_KEY_1", true);
+    store.setBool("SUNSHINE_KEY_1", true);
     for (const int level : {-3, 0, 9}) {
         store.setInt("LEVEL_KEY_1", level);
         EXPECT_EQ(config.getInfo(1)->getLevel(), kFlowerSeedLevel);
         EXPECT_TRUE(config.getInfo(1)->isFlowerWatered());
+        // Nothing saved is lost, and nothing grows for free.
+        EXPECT_FALSE(config.getInfo(1)->isFlowerGainedSunshine());
     }
+    EXPECT_TRUE(store.readBool("SUNSHINE_KEY_1"));
 }
 
 }  // namespace
