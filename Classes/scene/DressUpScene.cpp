@@ -32,6 +32,7 @@ bool DressUpScene::init(long suit) {
     suitIndex = suit;
     setBackground("bg/dress_bg.png");
     initUi();
+    if (!buttonBar) return false;
 
     NotificationCenter& center = NotificationCenter::instance();
     center.observe(this, kRewardPlayedNotification, std::bind_front(&DressUpScene::rewardCallBack, this));
@@ -47,6 +48,7 @@ bool DressUpScene::init(long suit) {
 void DressUpScene::initUi() {
     buttonCallback = std::bind_front(&DressUpScene::uiClick, this);
     buttonBar = addButtonBar(*this, buttonCallback, {backgroundLayer, contentLayer});
+    if (!buttonBar) return;
     buttonBar->setPreviewActionCallBack(std::bind_front(&DressUpScene::onPreview, this));
     buttonBar->setButtonVisable("btn_suit", true);
     if (auto* tabs = findView<ScrollView>("dress_ScrollView")) tabs->setScrollBarEnabled(false);

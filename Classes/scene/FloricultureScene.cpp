@@ -54,6 +54,7 @@ void addTiles(Node& parent, const char* prefix, int last, float anchorY, float y
 bool FloricultureScene::init() {
     if (!FlowerMotionStreakEffect::init()) return false;
     initFrontScene();
+    if (!buttonBar) return false;
     initBacScene();
     regiterTouchEvent();
     initUIDialog();
@@ -67,11 +68,10 @@ void FloricultureScene::initFrontScene() {
     addChild(frontLayer, kFrontZ);
     addTiles(*frontLayer, "bgf_", kScreensWide, 0, -80);
 
-    if ((buttonBar = UIButtonLayer::create("res/flowers_btn_ui.csb", false))) {
-        buttonBar->setDelegate(std::bind_front(&FloricultureScene::uiClick, this));
-        buttonBar->playUIAction("default", false);
-        addChild(buttonBar, kBarZ);
-    }
+    if (!(buttonBar = createButtonBar("res/flowers_btn_ui.csb", "btn_map"))) return;
+    buttonBar->setDelegate(std::bind_front(&FloricultureScene::uiClick, this));
+    buttonBar->playUIAction("default", false);
+    addChild(buttonBar, kBarZ);
     addChild(CoinLayer::create("res/sun.csb"), kBarZ, Flower::kCounterTag);
 }
 
@@ -114,7 +114,7 @@ void FloricultureScene::onTransitionFinished() {
         store.flush();
         scheduleOnce("help", 1, [this] { initGuideLayer(0); });
     }
-    if (buttonBar) buttonBar->playEnterAction();
+    buttonBar->playEnterAction();
     schedule("butterflies", 0, std::bind_front(&FloricultureScene::butterUpdate, this));
     speak("sound/voice/VO_008.mp3");
     RKAudioUtil::getInstance()->playBackGroundMusic("sound/bg/Piano beauty.mp3");
@@ -158,7 +158,7 @@ void FloricultureScene::uiClick(Widget* sender, TouchPhase type) {
 }
 
 void FloricultureScene::flowerDidUpgrade(Flower*, int level) {
-    if (level != kFlowerBloomLevel || !buttonBar) return;
+    if (level != kFlowerBloomLevel) return;
     if (SuitDataCenter::getInstance()->didViewedAllGiftSuitComponent())
         buttonBar->removeNewTips("btn_suit");
     else

@@ -35,7 +35,7 @@ Scene* MakeUpScene::createScene() {
 }
 
 bool MakeUpScene::init() {
-    if (!initWithNoFile()) return false;
+    if (!initWithNoFile() || !buttonBar) return false;
     setBackground("bg/makeup_bg.png");
     initShelf();
     listen();
@@ -62,11 +62,12 @@ void MakeUpScene::initSaveBoneNamesEyelash(BoneNames& names) {
 
 void MakeUpScene::initUi() {
     const auto onTap = [this](Widget* sender, TouchPhase) { uiClick(sender); };
-    buttonBar = addButtonBar(*this, onTap, {backgroundLayer, contentLayer});
-    buttonBar->setPreviewActionCallBack([this](bool opened) { previewChanged(opened); });
-    if (auto* next = buttonBar->findView<Button>("btn_done")) {
-        next->setImages("ui/public/button/btn_next.png");
-        next->setName("btn_next");
+    if ((buttonBar = addButtonBar(*this, onTap, {backgroundLayer, contentLayer}))) {
+        buttonBar->setPreviewActionCallBack([this](bool opened) { previewChanged(opened); });
+        if (auto* next = buttonBar->findView<Button>("btn_done")) {
+            next->setImages("ui/public/button/btn_next.png");
+            next->setName("btn_next");
+        }
     }
 
     gridPopup = makeRef<MakeUpGridPanel>();

@@ -44,6 +44,20 @@ constexpr std::array<_ClickAttriubute, 4> kMapModules{{
     {Garden, "floriculture", "spa_center.mp3", {100, -440}, "bg/map/flower_name.png", {310, -100}},
 }};
 
+constexpr const char* kHomeButton = "btn_home";
+constexpr Vec2 kHomeButtonFromTopLeft{62, -62};
+
+// In place of a bar that cannot be built: the map is where every module is reached, so it stays, and this leads home.
+UIButtonLayer* barOfTheHomeButton() {
+    UIButtonLayer* bar = UIButtonLayer::create("", false);
+    Button* home = Button::create("ui/public/button/btn_home.png");
+    home->setName(kHomeButton);
+    home->setPosition(Vec2{0, visibleSize().height} + kHomeButtonFromTopLeft);
+    bar->addToUILayer(home);
+    bar->setClickForBtns(home);
+    return bar;
+}
+
 bool isAnyFlowerThirsty() {
     for (int id = 1; id <= kFlowerCount; ++id) {
         if (FlowerConfig::getInstance()->getInfo(id)->shouldTipWater()) return true;
@@ -80,7 +94,8 @@ bool MapScene::init() {
 }
 
 void MapScene::initUi() {
-    buttonLayer = UIButtonLayer::create("res/map_btn_ui.csb", false);
+    buttonLayer = createButtonBar("res/map_btn_ui.csb", kHomeButton);
+    if (!buttonLayer) buttonLayer = barOfTheHomeButton();
     buttonLayer->setDelegate(std::bind_front(&MapScene::uiClick, this));
     buttonLayer->playUIAction("default", false);
     addToUILayer(buttonLayer, kBarZ, kMapButtonBarTag);

@@ -116,6 +116,7 @@ bool SpaScene::init() {
     initShelf();
     initEyeMaskPlate();
     initUi();
+    if (!buttonBar) return false;
     hairFramesHeld = PictureHold::now(hairFrames());
     initAnimation();
 
@@ -189,6 +190,7 @@ std::vector<Node*> SpaScene::eyePads() const {
 
 void SpaScene::initUi() {
     buttonBar = addButtonBar(*this, [this](Widget* sender, TouchPhase type) { uiClick(sender, type); });
+    if (!buttonBar) return;
     rewards->setCounter(addSunshineCounter(*this));
 }
 

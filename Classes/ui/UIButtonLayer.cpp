@@ -38,6 +38,8 @@ Button* firstNamelessButton(Node* node) {
 
 bool UIButtonLayer::init(const std::string& path, bool preview) {
     if (!(path.empty() ? CFLayer::init() : initWithCSBFile(path))) return false;
+    // The layout has said why it failed. A bar without its buttons would leave the player no way off the screen.
+    if (!path.empty() && !rootNode) return false;
     setName(kUIButtonLayerName);
     setPreviewEnable(preview);
     initPreview();

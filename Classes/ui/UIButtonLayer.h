@@ -12,7 +12,7 @@ class UIButtonLayer : public StudioLayer {
 public:
     static constexpr int kNewTipsTag = 20202;
 
-    // An empty path makes a bar without a layout.
+    // An empty path makes a bar without a layout; a layout that cannot be read makes none.
     static UIButtonLayer* create(const std::string& path, bool preview) {
         return engine::create<UIButtonLayer>(path, preview);
     }
@@ -64,7 +64,6 @@ public:
 
     void onButtonClick(engine::Widget* sender, engine::TouchPhase type) override;
     void onCheckBoxClick(engine::CheckBox* sender, engine::CheckEvent type) override;
-    // The bar passes the back key on, unless its layout failed and it is all that leads away from the screen.
 
 private:
     void applyPlatformRules();

@@ -3,6 +3,7 @@
 #include "depends/rklibrary/RKAnalysis.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/io/Store.h"
 
 using namespace engine;
@@ -32,9 +33,19 @@ bool wasModuleVisited(SceneEnter::SceneType type) {
     return Store::instance().readBool(visitedKey(type));
 }
 
+UIButtonLayer* createButtonBar(const std::string& path, const std::string& wayOn, bool preview) {
+    UIButtonLayer* bar = UIButtonLayer::create(path, preview);
+    if (bar && !bar->findView<Button>(wayOn)) {
+        logError("The button bar %s has no %s", path.c_str(), wayOn.c_str());
+        return nullptr;
+    }
+    return bar;
+}
+
 UIButtonLayer* addButtonBar(CFLayer& scene, UIButtonLayer::ButtonCallback delegate,
                             const std::vector<Node*>& photoLayers) {
-    UIButtonLayer* bar = UIButtonLayer::create("res/btn_ui.csb", !photoLayers.empty());
+    UIButtonLayer* bar = createButtonBar("res/btn_ui.csb", "btn_map", !photoLayers.empty());
+    if (!bar) return nullptr;
     if (bar->getPreviewEnable()) {
         bar->setCaptureLayers(photoLayers);
         bar->setLogo(Sprite::create(PhotoFrame::kLogoPicture));

@@ -15,7 +15,12 @@
 void markModuleVisited(SceneEnter::SceneType type);
 bool wasModuleVisited(SceneEnter::SceneType type);
 
+// The button bar of a screen, or null, after a log line, when it cannot be read or lacks `wayOn`, the button that
+// leads off the screen: a screen without it could not be left by touch, so it is not built.
+UIButtonLayer* createButtonBar(const std::string& path, const std::string& wayOn, bool preview = false);
+
 // Both go on the scene's interface layer. With layers to photograph, the bar has its preview and its camera.
+// Null when the bar cannot be built, and then the scene cannot be either.
 UIButtonLayer* addButtonBar(CFLayer& scene, UIButtonLayer::ButtonCallback delegate,
                             const std::vector<engine::Node*>& photoLayers = {});
 CoinLayer* addSunshineCounter(CFLayer& scene);
