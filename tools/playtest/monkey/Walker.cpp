@@ -78,6 +78,8 @@ std::optional<Screen> screenOf(std::span<const NodeInfo> nodes) {
 }
 
 bool couldNotBeBuilt(Screen screen) {
+    // The collage is entered from the garden alone.
+    if (screen == Collage && couldNotBeBuilt(Garden)) return true;
     return SceneEnter::getInstance()->couldNotBuild(kSceneTypes[static_cast<int>(screen)]);
 }
 

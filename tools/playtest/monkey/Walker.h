@@ -15,7 +15,8 @@ inline constexpr int kScreenCount = 7;
 std::string_view nameOf(Screen screen);
 // Nothing for the splash, the loading screen and a fade.
 std::optional<Screen> screenOf(std::span<const NodeInfo> nodes);
-// The game tried to build it, failed for a damaged file and showed another screen instead.
+// The game tried to build it, or the only screen that leads to it, failed for a damaged file and showed another
+// screen instead.
 bool couldNotBeBuilt(Screen screen);
 // It is shown, not disabled, and its centre is on the screen. Something else may still lie over it.
 bool isWithinReach(const NodeInfo& node);
