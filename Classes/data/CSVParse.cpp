@@ -1,7 +1,6 @@
 #include "data/CSVParse.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "data/SecretUtility.h"
 #include "data/StringHelper.h"
@@ -26,8 +25,8 @@ Ref<CSVParse> CSVParse::create(const std::string& path, bool scrambled) {
 Ref<CSVParse> CSVParse::createKeyed(const std::string& path, std::string_view keyHeader) {
     const auto table = makeRef<CSVParse>();
     if (!table->loadFile(path, false)) return nullptr;
-    const bool keyed = std::ranges::any_of(std::views::iota(1u, std::max(table->getRows(), 1u)),
-                                           [&](unsigned row) { return *table->getDatas(row, keyHeader); });
+    bool keyed = false;
+    for (unsigned row = 1; row < table->getRows() && !keyed; ++row) keyed = *table->getDatas(row, keyHeader);
     // A file of another kind may look cut as well; what matters is that nothing in it can be used.
     if (!keyed && table->getRows() >= 2) {
         logError("The table %s has no row with a %s", path.c_str(), std::string(keyHeader).c_str());
