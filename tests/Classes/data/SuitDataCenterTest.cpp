@@ -19,7 +19,7 @@ protected:
         sandbox.writeFile(
             "configs/suitInfo.csv",
             "id,sort,type,coin,obtainType,associateFlowerID\r\n"
-            "A,suit,0,0,0\r\nB,suit,0,0,\r\nsun,suit,2,-40,2\r\nbloom,suit,0,0,3,07\r\nodd,suit,0,0,1\r\n");
+            "A,suit,0,0,0,\r\nB,suit,0,0,,\r\nsun,suit,2,-40,2,\r\nbloom,suit,0,0,3,07\r\nodd,suit,0,0,1,\r\n");
     }
 
     void launch() {
