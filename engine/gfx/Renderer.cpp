@@ -89,6 +89,10 @@ bool Renderer::prepareContext() {
     return true;
 }
 
+void Renderer::clearScreen() {
+    clearTo(kBlack);
+}
+
 void Renderer::releaseContext() {
     TextureCache::instance().clear();
     SpriteFrameCache::instance().clear();

@@ -57,6 +57,9 @@ public:
     // Call once the context is there. Makes ahead what would otherwise hold up the first frames of a scene. False,
     // after a log line, for a context that cannot draw as the renderer does.
     [[nodiscard]] bool prepareContext();
+    // Fills the screen with black, outside any frame: the first picture of a window, which costs the driver nothing to
+    // compile.
+    void clearScreen();
     // Call before the context goes. Empties the caches; what others still hold becomes inert.
     void releaseContext();
 

@@ -120,8 +120,8 @@ bool Runtime::launch(const LaunchOptions& options) {
 }
 
 void Runtime::runFrame(float dt) {
-    Window::instance().beforeFrame();
     Director::instance().runFrame(dt);
+    Window::instance().noteFrame();
     m_sinceGivingBack += dt;
     if (m_sinceGivingBack >= kSecondsBetweenGivingBack ||
         residentBytes() > m_residentAfterGivingBack + kGrowthBeforeGivingBack) {

@@ -28,8 +28,8 @@ std::size_t partCount() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, kMostPrograms);
 }
 
-// Of the splash, which has to look right from the start. Each draw made here that the first frame has not made
-// holds up the second by 30 to 50 ms, so the title's are left to the programs.
+// Of the splash, which has to look right from the start. Each draw made here holds up the first frame by 30 to
+// 50 ms, so the title's are left to the programs.
 constexpr int kFramesAhead = 100;
 // The driver still compiles something in the first frames, and would take twice as long beside the programs.
 constexpr int kFramesAlone = 8;

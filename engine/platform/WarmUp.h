@@ -21,10 +21,10 @@ public:
     WarmUp& operator=(const WarmUp&) = delete;
     ~WarmUp() { finish(); }
 
-    // On the main thread, with the game's context current, once the first frame is on the screen. Does nothing for
+    // On the main thread, with the game's context current, once the window shows its first picture. Does nothing for
     // an empty record.
     void start(const std::string& recordPath, const SurfaceFormat& format, bool offScreen);
-    // Between frames. The programs wait for the next few before they draw.
+    // After each frame. The programs wait for the first few before they draw.
     void noteFrame();
     // Ends the programs that are left. On the main thread.
     void finish();

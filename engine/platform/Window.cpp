@@ -97,16 +97,12 @@ bool Window::createContext(const LaunchOptions& options, const SurfaceFormat& fo
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context || !Renderer::instance().prepareContext()) return false;
-    m_drawsToWarm = findFile(kDrawsFile);
-    m_format = format;
-    m_offScreen = options.offScreen;
-    m_framesBegun = 0;
+    // The window's first picture comes before any other work of the launch, so that a slow machine shows the game
+    // starting; it needs nothing compiled, so the splash's first frame still finds its draws made ahead.
+    Renderer::instance().clearScreen();
+    present();
+    if (const auto record = findFile(kDrawsFile)) m_warmUp.start(*record, format, options.offScreen);
     return true;
-}
-
-void Window::beforeFrame() {
-    if (m_drawsToWarm && ++m_framesBegun > 1) m_warmUp.start(*std::exchange(m_drawsToWarm, {}), m_format, m_offScreen);
-    m_warmUp.noteFrame();
 }
 
 void Window::loadIcon() {
@@ -120,13 +116,13 @@ void Window::loadIcon() {
 }
 
 void Window::close() {
-    m_drawsToWarm.reset();
     m_warmUp.finish();
     if (m_context) {
         Renderer::instance().releaseContext();
         SDL_GL_DeleteContext(std::exchange(m_context, nullptr));
     }
     if (m_window) SDL_DestroyWindow(std::exchange(m_window, nullptr));
+    m_picturesShown = 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -167,6 +163,7 @@ void Window::refit() {
 
 void Window::present() {
     SDL_GL_SwapWindow(m_window);
+    ++m_picturesShown;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -43,10 +42,10 @@ public:
     void refit();
     // Shows the frame that has been drawn.
     void present();
-    // Before every frame, when the one before has been drawn, and shown if it was to be. Drawing ahead starts
-    // before the second: the window and its first picture come before any other work, so that a slow machine shows
-    // the game starting.
-    void beforeFrame();
+    // After every frame, shown or not.
+    void noteFrame() { m_warmUp.noteFrame(); }
+    // How many pictures the window has shown since it opened.
+    int picturesShown() const { return m_picturesShown; }
 
 private:
     bool createContext(const LaunchOptions& options, const SurfaceFormat& format);
@@ -55,11 +54,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     WarmUp m_warmUp;
-    // What is to be drawn ahead once the first frame is on the screen, if anything.
-    std::optional<std::string> m_drawsToWarm;
-    SurfaceFormat m_format;
-    bool m_offScreen = false;
-    int m_framesBegun = 0;
+    int m_picturesShown = 0;
     std::string m_viewName;
     Rect m_viewport;  // In pixels, y up.
     mutable std::mutex m_boundsMutex;

@@ -13,6 +13,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Runtime.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Sprite.h"
 #include "support/Pixels.h"
 #include "support/Stage.h"
@@ -94,16 +95,13 @@ TEST_F(WarmUpTest, TheGameEndsThoseThatAreLeft) {
     EXPECT_EQ(warmUp.programCount(), 0u);
 }
 
-// However long drawing ahead takes on a busy machine, the window shows the game's first frame before it begins.
-TEST_F(WarmUpTest, NothingIsDrawnAheadUntilTheFirstFrameIsOnTheScreen) {
+// However long drawing ahead takes on a busy machine, the window shows a picture before it begins.
+TEST_F(WarmUpTest, TheWindowShowsAPictureBeforeAnythingIsDrawnAhead) {
     stage.writeFile("gfx/draws.txt", readFile(recordPath()).value_or(""));
     Runtime::instance().shutDown();
     ASSERT_TRUE(Runtime::instance().launch(
         {.assetRoot = stage.assetFolder(), .dataFolder = stage.dataFolder(), .size = Size(64, 64), .offScreen = true}));
-    EXPECT_FALSE(hasChildren());
-    Runtime::instance().runFrame(Stage::kFrameTime);
-    EXPECT_FALSE(hasChildren()) << "the first frame is drawn alone";
-    Runtime::instance().runFrame(Stage::kFrameTime);
+    EXPECT_EQ(Window::instance().picturesShown(), 1) << "before the first frame";
     EXPECT_TRUE(hasChildren());
     Runtime::instance().shutDown();
     EXPECT_FALSE(hasChildren());
