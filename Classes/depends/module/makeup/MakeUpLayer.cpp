@@ -91,19 +91,15 @@ void MakeUpLayer::changeGridData(const std::string& category) {
     if (showIcons(adapter, category)) adapter->defaultChoose();
 }
 
-// The item's pictures are decoded away from the frame, and she puts them on once they are ready, unless another item
-// has been chosen in the meantime.
+// The item's pictures are decoded away from the frame, and she puts them on once they are ready. An item chosen in
+// the meantime takes the place of the one on its way.
 void MakeUpLayer::changeClothes(const std::string& category, long index) {
     if (!model) {
         logError("没有初始化MakeUp界面的模特...");
         return;
     }
-    itemOnTheWay = {category, index};
-    TextureCache::instance().loadAllPresentAsync(
-        clothes::picturesOf(*model, getMakeUpRootPath(), {category}, index), 0,
-        [layer = Weak(this), category, index](const std::vector<Ref<Texture>>&) {
-            if (layer && layer->itemOnTheWay == std::pair(category, index)) layer->putOn(category, index);
-        });
+    itemOnItsWay = PictureHold(clothes::picturesOf(*model, getMakeUpRootPath(), {category}, index), 0,
+                               [this, category, index] { putOn(category, index); });
 }
 
 void MakeUpLayer::putOn(const std::string& category, long index) {

@@ -4,12 +4,12 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "depends/component/gridview/IRCAdapter.h"
 #include "depends/module/IconCache.h"
 #include "depends/module/ToolLayer.h"
+#include "engine/gfx/PictureHold.h"
 
 class MakeUpLayer : public ToolLayer, public IconCache {
 public:
@@ -76,5 +76,5 @@ private:
     float makeUpScale = 1;
     BoneNames makeUpBoneNames;
     BoneNames eyelashBoneNames;
-    std::pair<std::string, long> itemOnTheWay;  // Whose pictures are being decoded to be put on.
+    engine::PictureHold itemOnItsWay;  // The pictures of the item that she is to put on once they are in.
 };
