@@ -41,7 +41,7 @@ const char* nameOf(SceneEnter::SceneType type) {
         case Spa: return "spa";
         case MakeUp: return "make-up";
         case DressUp: return "dress-up";
-        case Garden: return "garden";
+        case Garden: return FloricultureScene::kName;
         case Photo: return PhotoLayer::kName;
     }
     return "unknown";

@@ -12,6 +12,9 @@
 
 class FloricultureScene : public FlowerMotionStreakEffect, private FlowerDelegate {
 public:
+    // What the record of pictures ahead knows the scene by.
+    static constexpr const char* kName = "garden";
+
     static FloricultureScene* create() { return engine::create<FloricultureScene>(); }
     static engine::Scene* createScene() { return create(); }
     bool init();

@@ -5,6 +5,7 @@
 #include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
+#include "engine/gfx/PicturesAhead.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -58,6 +59,7 @@ bool PhotoLayer::init() {
         addButton(kBackTag, "ui/public/button/btn_back.png", {80, screen.height - 80}, {kSlide, 0}),
         addButton(kNextTag, "ui/public/button/btn_next.png", {screen.width - 80, screen.height - 80}, {-kSlide, 0}),
     };
+    gardenPictures = PictureHold(PicturesAhead::instance().of(FloricultureScene::kName));
     return true;
 }
 

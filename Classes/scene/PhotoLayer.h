@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/gfx/PictureHold.h"
 #include "engine/rig/Armature.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -43,4 +44,6 @@ private:
 
     std::array<SlidingButton, 3> buttons;
     engine::Weak<PhotoFrame> frame;
+    // The garden's pictures, which its back button builds the garden from again, as quickly as it came.
+    engine::PictureHold gardenPictures;
 };
