@@ -1,26 +1,16 @@
 #include "engine/gfx/PictureHold.h"
 
-#include "engine/core/Scheduler.h"
 #include "engine/gfx/TextureCache.h"
 
 namespace engine {
-namespace {
-
-// In the next update, when the sprites of a screen that goes in this one have gone too.
-void giveBack(std::vector<Ref<Texture>> pictures) {
-    if (pictures.empty()) return;
-    Scheduler::instance().runOnMainThread(
-        [pictures = std::move(pictures)] { TextureCache::instance().removeIfUnused(pictures); });
-}
-
-}  // namespace
 
 PictureHold::PictureHold(const std::vector<std::string>& paths, int halvings, Ready ready)
     : m_held(std::make_shared<Held>(Held{.ready = std::move(ready)})) {
     TextureCache::instance().loadAllPresentAsync(paths, halvings,
                                                  [weak = std::weak_ptr(m_held)](std::vector<Ref<Texture>> pictures) {
                                                      const std::shared_ptr<Held> held = weak.lock();
-                                                     if (!held) return giveBack(std::move(pictures));
+                                                     if (!held)
+                                                         return TextureCache::instance().giveBack(std::move(pictures));
                                                      held->pictures = std::move(pictures);
                                                      held->isReady = true;
                                                      if (const Ready ready = std::exchange(held->ready, {})) ready();
@@ -52,7 +42,8 @@ const std::vector<Ref<Texture>>& PictureHold::pictures() const {
 }
 
 void PictureHold::end() {
-    if (const std::shared_ptr<Held> held = std::exchange(m_held, nullptr)) giveBack(std::move(held->pictures));
+    if (const std::shared_ptr<Held> held = std::exchange(m_held, nullptr))
+        TextureCache::instance().giveBack(std::move(held->pictures));
 }
 
 }  // namespace engine

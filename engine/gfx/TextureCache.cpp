@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -297,7 +298,31 @@ void TextureCache::remove(const Texture* texture) {
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(m_textures, [this](const auto& entry) {
+        return entry.second->referenceCount() == 1 + std::ranges::count(m_givenBack, entry.second);
+    });
+    // Those that are left are still used, by the sprites of a screen that goes, and wait for the next update.
+    std::vector<const Texture*> used;
+    for (const Ref<Texture>& texture : m_givenBack) {
+        if (texture->referenceCount() > std::ranges::count(m_givenBack, texture)) used.push_back(texture.get());
+    }
+    std::erase_if(m_givenBack, [&used](const Ref<Texture>& texture) {
+        return std::ranges::find(used, texture.get()) == used.end();
+    });
+}
+
+void TextureCache::giveBack(std::vector<Ref<Texture>> textures) {
+    if (textures.empty()) return;
+    if (m_givenBack.empty()) Scheduler::instance().runOnMainThread([] { TextureCache::instance().dropGivenBack(); });
+    std::ranges::move(textures, std::back_inserter(m_givenBack));
+}
+
+void TextureCache::dropGivenBack() {
+    const std::vector<Ref<Texture>> givenBack = std::exchange(m_givenBack, {});
+    std::erase_if(m_textures, [&givenBack](const auto& entry) {
+        const auto holders = std::ranges::count(givenBack, entry.second);
+        return holders > 0 && entry.second->referenceCount() == 1 + holders;
+    });
 }
 
 void TextureCache::removeIfUnused(const std::vector<Ref<Texture>>& textures) {
@@ -310,6 +335,7 @@ void TextureCache::removeIfUnused(const std::vector<Ref<Texture>>& textures) {
 void TextureCache::clear() {
     m_decoders.reset();
     m_requests.clear();
+    m_givenBack.clear();
     m_textures.clear();
 }
 

@@ -58,10 +58,13 @@ public:
     Texture* add(const std::string& key, const Image& image);
     void remove(const std::string& key);
     void remove(const Texture* texture);
-    // Drops the textures that only the cache holds.
+    // Drops the textures that only the cache holds, counting those given back as held by nobody.
     void removeUnused();
     // Drops these if only the cache holds them.
     void removeIfUnused(const std::vector<Ref<Texture>>& textures);
+    // Drops these in the next update, if nothing else holds them by then: the sprites of a screen that goes in this
+    // update go in it too. A sweep before then drops them at once.
+    void giveBack(std::vector<Ref<Texture>> textures);
     // Drops all of them, and the requests that have not reported yet.
     void clear();
     std::size_t count() const { return m_textures.size(); }
@@ -86,9 +89,11 @@ private:
     Texture* loadFile(const std::string& file, const std::string& path);
     Texture* keep(const std::string& entry, const Ref<Texture>& texture);
     Ref<Texture> complete(Request& request);
+    void dropGivenBack();
     void reportLoads();
 
     std::map<std::string, Ref<Texture>> m_textures;
+    std::vector<Ref<Texture>> m_givenBack;
     std::deque<Request> m_requests;
     std::unique_ptr<Decoders> m_decoders;
     bool m_holdsLoads = false;

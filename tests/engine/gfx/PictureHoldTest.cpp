@@ -57,6 +57,21 @@ TEST_F(PictureHoldTest, GivesBackInTheNextUpdateWhatNothingElseHolds) {
     EXPECT_EQ(Texture::liveCount(), count - 1);
 }
 
+// As when a scene goes and the next one sweeps the cache in the same update: what the scene held goes with the sweep,
+// before new pictures come in beside it, and what a sprite still shows is given back once the sprite has gone.
+TEST_F(PictureHoldTest, ASweepInTheSameUpdateDropsWhatItGaveBack) {
+    std::optional<PictureHold> hold(std::in_place, std::vector<std::string>{"a.png", "b.png"});
+    Ref<Sprite> sprite = Sprite::create("b.png");
+    stage.step();
+    hold.reset();
+    cache.removeUnused();
+    EXPECT_FALSE(cache.find("a.png"));
+    EXPECT_TRUE(cache.find("b.png"));
+    sprite = nullptr;
+    stage.step();
+    EXPECT_FALSE(cache.find("b.png"));
+}
+
 TEST_F(PictureHoldTest, NestedHoldsKeepWhatTheOtherStillHolds) {
     PictureHold outer({"a.png", "b.png"});
     stage.step();
