@@ -5,7 +5,6 @@
 #include "depends/module/ModuleScene.h"
 #include "depends/rklibrary/RKAudioUtil.h"
 #include "engine/core/Format.h"
-#include "engine/gfx/PicturesAhead.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -59,7 +58,9 @@ bool PhotoLayer::init() {
         addButton(kBackTag, "ui/public/button/btn_back.png", {80, screen.height - 80}, {kSlide, 0}),
         addButton(kNextTag, "ui/public/button/btn_next.png", {screen.width - 80, screen.height - 80}, {-kSlide, 0}),
     };
-    gardenPictures = PictureHold(PicturesAhead::instance().of(FloricultureScene::kName));
+    // Built while the garden is still shown: what it shows stays while the collage is shown, its bloomed flowers'
+    // spirits among them, so that the back button builds it again as quickly as it came.
+    gardenPictures = PictureHold::of(TextureCache::instance().inUse());
     return true;
 }
 

@@ -44,6 +44,5 @@ private:
 
     std::array<SlidingButton, 3> buttons;
     engine::Weak<PhotoFrame> frame;
-    // The garden's pictures, which its back button builds the garden from again, as quickly as it came.
     engine::PictureHold gardenPictures;
 };

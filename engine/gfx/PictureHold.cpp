@@ -24,6 +24,12 @@ PictureHold PictureHold::now(const std::vector<std::string>& paths, int halvings
     return hold;
 }
 
+PictureHold PictureHold::of(std::vector<Ref<Texture>> pictures) {
+    PictureHold hold;
+    hold.m_held = std::make_shared<Held>(Held{.isReady = true, .pictures = std::move(pictures)});
+    return hold;
+}
+
 PictureHold& PictureHold::operator=(PictureHold&& other) noexcept {
     if (this != &other) {
         end();

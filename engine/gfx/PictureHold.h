@@ -24,6 +24,8 @@ public:
     explicit PictureHold(const std::vector<std::string>& paths, int halvings = 0, Ready ready = {});
     // The same, loaded before it answers, decoded side by side.
     static PictureHold now(const std::vector<std::string>& paths, int halvings = 0);
+    // Holds textures that are loaded already, and is ready.
+    static PictureHold of(std::vector<Ref<Texture>> pictures);
 
     PictureHold(PictureHold&& other) noexcept = default;
     // Ends what this held before.

@@ -311,6 +311,14 @@ void TextureCache::removeUnused() {
     });
 }
 
+std::vector<Ref<Texture>> TextureCache::inUse() const {
+    std::vector<Ref<Texture>> used;
+    for (const auto& [entry, texture] : m_textures) {
+        if (texture->referenceCount() > 1) used.push_back(texture);
+    }
+    return used;
+}
+
 void TextureCache::giveBack(std::vector<Ref<Texture>> textures) {
     if (textures.empty()) return;
     if (m_givenBack.empty()) Scheduler::instance().runOnMainThread([] { TextureCache::instance().dropGivenBack(); });

@@ -68,6 +68,8 @@ public:
     // Drops all of them, and the requests that have not reported yet.
     void clear();
     std::size_t count() const { return m_textures.size(); }
+    // The textures that something besides the cache holds now.
+    std::vector<Ref<Texture>> inUse() const;
 
 private:
     class Decoders;
