@@ -70,13 +70,20 @@ Image lightOfInks(const SDL_Surface& surface, std::string_view bytes) {
     return image;
 }
 
+// Only written to, and in turn. The stream that SDL hands out is not cleared, so every function is set: one that
+// an encoder might call to look back finds that it cannot.
 Stream streamInto(std::string& bytes) {
     Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!stream) return stream;
     stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
     stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
+    stream->close = [](SDL_RWops*) { return 0; };
     return stream;
 }
 
