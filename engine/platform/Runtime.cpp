@@ -47,12 +47,12 @@ constexpr std::size_t kGrowthBeforeGivingBack = 2 << 20;
 // back as soon as it is freed. Kept in the heap instead, what a scene that has gone freed would stay resident in pieces
 // that little else fits, tens of megabytes of them. Fresh pages cost their first touch, which falls on the loader's
 // threads as they decode, and on an upload in a frame.
-// The top of the heap is given back with the rest, every second or as the game grows, and not each time that it is
-// freed: the driver frees what a frame drew at its end and takes it again in the next, so that each frame would touch
-// fresh pages for it. A frame of 50 draw calls spent a millisecond of its own doing so.
+// The top of the heap keeps a few megabytes free between the moments that memory is given back: the driver frees what
+// a frame drew at its end and takes it again in the next, 2 to 4 MB for 50 draw calls, and each frame would otherwise
+// touch fresh pages for it, which cost such a frame a millisecond of its own.
 void mapLargeBuffers() {
     constexpr int kLargestInHeap = 256 << 10;
-    constexpr int kFreeTopKept = 64 << 20;
+    constexpr int kFreeTopKept = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestInHeap);
     mallopt(M_TRIM_THRESHOLD, kFreeTopKept);
 }
